@@ -1,0 +1,41 @@
+// Where frames go: a resizable window, or a picture in memory for runs without a screen.
+#pragma once
+
+#include "engine/math/vector.h"
+
+#include <memory>
+#include <string>
+
+namespace korvanth {
+
+class Device;
+class Painter;
+
+class Display {
+public:
+    /// Opens a window. Throws, with advice, if the machine has no screen to put it on.
+    static Display window(const std::string& title, Vec2i size);
+    static Display offScreen(Vec2i size);
+
+    Display(Display&&) noexcept;
+    Display& operator=(Display&&) noexcept;
+    ~Display();
+
+    /// In pixels. A window's size follows the user's resizing, as its events are pumped.
+    Vec2i size() const;
+    void resize(Vec2i size);
+
+    Painter& painter() { return *painter_; }
+    /// Shows what has been drawn. It does not wait for the screen's refresh: the main loop sets the pace.
+    void present();
+    /// Writes what has been drawn since the last `present` as a PNG file. Throws if it cannot.
+    void savePicture(const std::string& path);
+
+private:
+    explicit Display(std::unique_ptr<Device> device);
+
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Painter> painter_;
+};
+
+} // namespace korvanth
