@@ -1,0 +1,38 @@
+# One test program for each folder of tests/, and one test for each scripted play. All run from the project's root.
+
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+add_library(korvanth_test_tools INTERFACE)
+target_include_directories(korvanth_test_tools INTERFACE tests)
+target_link_libraries(korvanth_test_tools INTERFACE
+    korvanth_engine GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB pugixml::pugixml nlohmann_json::nlohmann_json)
+add_floor(korvanth_test_support FOLDERS tests/support USES korvanth_test_tools)
+
+# The lower floors are tested without the upper ones, which proves that they stand alone.
+set(engine_tests_use korvanth_engine)
+set(core_tests_use korvanth_core)
+
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+    if(NOT DEFINED ${folder}_tests_use)
+        set(${folder}_tests_use korvanth_app)
+    endif()
+    add_program(${folder}_tests FOLDERS tests/${folder} USES korvanth_test_support ${${folder}_tests_use})
+    if(TARGET ${folder}_tests)
+        add_test(NAME ${folder} COMMAND ${folder}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
+endforeach()
+
+# A play's first line, "# korvanth-drive EDITION [options]", says how to run it.
+file(GLOB plays CONFIGURE_DEPENDS tests/plays/*.play)
+foreach(play IN LISTS plays)
+    cmake_path(GET play STEM name)
+    add_test(NAME play.${name} COMMAND tests/plays/run $<TARGET_FILE:korvanth-drive> ${play}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()
+
+if(TARGET korvanth-drive)
+    add_test(NAME content COMMAND korvanth-drive --check)
+endif()
