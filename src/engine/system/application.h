@@ -44,7 +44,7 @@ enum class DeviceType { Unknown, Handheld, Console, Desktop };
 /// "Unknown", "Handheld", "Console" or "Desktop".
 std::string toText(DeviceType type);
 
-class Device {
+class DeviceInfo {
 public:
     /// 32 hexadecimal digits that stay the same on one machine and cannot be traced back to its system identifier.
     static std::string id();

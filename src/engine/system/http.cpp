@@ -1,0 +1,168 @@
+#include "engine/system/http.h"
+
+#include "engine/system/text.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+
+namespace korvanth {
+namespace {
+
+constexpr const char* allowedProtocols = "http,https";
+constexpr long maxRedirects = 5;
+constexpr long firstErrorStatus = 400;
+/// A server that never answers would otherwise collect a socket for every report, until no file could be opened.
+constexpr std::size_t maxTransfers = 128;
+/// How long quitting may take for the sake of reports that have not left yet.
+constexpr std::chrono::milliseconds partingTime{150};
+
+bool isLetterOrDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string percentForm(char c) {
+    return fmt::format("%{:02X}", static_cast<unsigned char>(c));
+}
+
+std::string sendableForm(std::string_view address) {
+    std::string result;
+    for (const char c : address) {
+        if (c > ' ' && c <= '~' && c != '#')
+            result += c;
+        else
+            result += percentForm(c);
+    }
+    return result;
+}
+
+bool isLoopback(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* found = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) ||
+        curl_url_get(url.get(), CURLUPART_HOST, &found, 0))
+        return false;
+    const std::string host = toLower(found);
+    curl_free(found);
+    return host == "localhost" || host == "[::1]" ||
+           (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+}
+
+} // namespace
+
+struct HttpClient::Transfer {
+    Transfer(CURLM* owner, const std::string& address) : multi(owner) {
+        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, allowedProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Without this, ending a transfer waits for a name look-up that hangs.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (isLoopback(address))
+            curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl_multi_add_handle(multi, easy);
+    }
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    static std::size_t receive(const char* bytes, std::size_t, std::size_t count, void* transfer) {
+        std::string& body = static_cast<Transfer*>(transfer)->body;
+        if (body.size() + count > maxReplyBytes)
+            return 0;
+        body.append(bytes, count);
+        return count;
+    }
+
+    long info(CURLINFO which) const {
+        long value = 0;
+        curl_easy_getinfo(easy, which, &value);
+        return value;
+    }
+
+    bool hasLeft() const { return info(CURLINFO_REQUEST_SIZE) > 0; }
+
+    void fail(std::string reason) { *request.outcome_ = {.done = true, .error = std::move(reason)}; }
+
+    void finish(CURLcode result) {
+        if (result != CURLE_OK)
+            return fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
+        const long status = info(CURLINFO_RESPONSE_CODE);
+        *request.outcome_ = {true, std::move(body), status < firstErrorStatus ? "" : fmt::format("HTTP {}", status)};
+    }
+
+    CURLM* const multi;
+    CURL* const easy = curl_easy_init();
+    std::string body;
+    HttpRequest request;
+};
+
+struct HttpClient::Transfers {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    /// Oldest first.
+    std::list<Transfer> running;
+};
+
+HttpClient::HttpClient() {
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    transfers_ = std::make_unique<Transfers>();
+}
+
+HttpClient::~HttpClient() {
+    constexpr int pauseMilliseconds = 5;
+    const auto deadline = std::chrono::steady_clock::now() + partingTime;
+    while (!std::ranges::all_of(transfers_->running, &Transfer::hasLeft) &&
+           std::chrono::steady_clock::now() < deadline) {
+        curl_multi_poll(transfers_->multi.get(), nullptr, 0, pauseMilliseconds, nullptr);
+        poll();
+    }
+    for (Transfer& transfer : transfers_->running)
+        transfer.fail("The request was abandoned");
+}
+
+HttpRequest HttpClient::get(std::string_view address) {
+    std::list<Transfer>& running = transfers_->running;
+    if (running.size() == maxTransfers) {
+        running.front().fail("Too many requests are waiting for the server");
+        running.pop_front();
+    }
+    return running.emplace_back(transfers_->multi.get(), sendableForm(address)).request;
+}
+
+void HttpClient::poll() {
+    std::list<Transfer>& running = transfers_->running;
+    if (running.empty())
+        return;
+    int remaining = 0;
+    curl_multi_perform(transfers_->multi.get(), &remaining);
+    while (const CURLMsg* ended = curl_multi_info_read(transfers_->multi.get(), &remaining)) {
+        const auto transfer = std::ranges::find(running, ended->easy_handle, &Transfer::easy);
+        transfer->finish(ended->data.result);
+        running.erase(transfer);
+    }
+}
+
+std::string urlEscape(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (isLetterOrDigit(c) || contains("-_.*", {&c, 1}))
+            result += c;
+        else
+            result += c == ' ' ? "+" : percentForm(c);
+    }
+    return result;
+}
+
+} // namespace korvanth
