@@ -1,0 +1,178 @@
+#include "engine/audio/synthesiser.h"
+
+#include "engine/math/vector.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace korvanth {
+namespace {
+
+constexpr float semitonesPerOctave = 12;
+constexpr float vibratoHertz = 6;
+/// Pitch changes slowly enough to be worked out only once in this many samples.
+constexpr int samplesPerPitchChange = 32;
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        if (end > 0)
+            words.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return words;
+}
+
+std::optional<float> parsePositive(std::string_view word) {
+    float number = 0;
+    const char* end = word.data() + word.size();
+    if (std::from_chars(word.data(), end, number).ptr != end || !std::isfinite(number) || number <= 0)
+        return std::nullopt;
+    return number;
+}
+
+float transposed(float hertz, float semitones) {
+    return hertz * std::exp2(semitones / semitonesPerOctave);
+}
+
+std::optional<float> parsePitch(std::string_view word) {
+    constexpr std::string_view letterBySemitone = "C.D.EF.G.A.B";
+    constexpr float hertzOfC0 = 16.3516f;
+    if (word[0] < 'A' || word[0] > 'G')
+        return parsePositive(word);
+    const auto semitone = static_cast<float>(letterBySemitone.find(word[0]));
+    const bool sharp = word.substr(1).starts_with('#');
+    const std::optional<float> octave = parsePositive(word.substr(sharp ? 2 : 1));
+    if (!octave)
+        return std::nullopt;
+    return transposed(hertzOfC0, *octave * semitonesPerOctave + semitone + (sharp ? 1 : 0));
+}
+
+std::optional<Note> parseNote(std::string_view word) {
+    const std::size_t colon = word.find(':');
+    const std::optional<float> beats = colon == word.npos ? 1 : parsePositive(word.substr(colon + 1));
+    if (!beats)
+        return std::nullopt;
+    Note note{.beats = *beats};
+    if (word.substr(0, colon) == "-")
+        return note;
+    for (const std::string_view name : split(word.substr(0, colon), '+')) {
+        const std::optional<float> pitch = parsePitch(name);
+        if (!pitch)
+            return std::nullopt;
+        note.pitches.push_back(*pitch);
+    }
+    return note;
+}
+
+class Oscillator {
+public:
+    explicit Oscillator(Wave wave) : wave_(wave) {}
+
+    float next(float hertz) {
+        phase_ += hertz / sampleRate;
+        if (phase_ >= 1) {
+            phase_ -= std::floor(phase_);
+            seed_ = seed_ * 1664525u + 1013904223u;
+        }
+        switch (wave_) {
+        case Wave::Sine:
+            return std::sin(2 * pi * phase_);
+        case Wave::Triangle:
+            return 4 * std::abs(phase_ - 0.5f) - 1;
+        case Wave::Square:
+            return phase_ < 0.5f ? 1 : -1;
+        case Wave::Saw:
+            return 2 * phase_ - 1;
+        case Wave::Noise: // One random level per cycle, so that noise has a pitch too.
+            return static_cast<float>(static_cast<std::int32_t>(seed_)) / 0x1p31f;
+        }
+        return 0;
+    }
+
+private:
+    Wave wave_;
+    float phase_ = 0;
+    /// Not the world's generator: whether a sound is heard must not change the game.
+    std::uint32_t seed_ = 1;
+};
+
+int toSamples(float seconds) {
+    return roundToInt(seconds * sampleRate);
+}
+
+/// The share of a value that is left after one sample, when it falls to a third in the given time.
+float fading(float seconds) {
+    return std::exp(-1 / (seconds * sampleRate));
+}
+
+float ramp(float elapsed, float duration) {
+    return elapsed < duration ? elapsed / duration : 1;
+}
+
+void addTone(std::vector<float>& samples, const Voice& voice, float pitch, float start, float length) {
+    const float decay = voice.decay > 0 ? fading(voice.decay) : 1;
+    const float inertia = voice.muffle > 0 ? fading(1 / (2 * pi * voice.muffle)) : 0;
+    const int first = toSamples(start);
+    const int count = toSamples(length + voice.release);
+    Oscillator oscillator(voice.wave);
+    float level = voice.volume;
+    float hertz = pitch;
+    float smoothed = 0;
+    for (int i = 0; i < count; ++i, level *= decay) {
+        const float time = static_cast<float>(i) / sampleRate;
+        if (i % samplesPerPitchChange == 0)
+            hertz = transposed(pitch, voice.slide * ramp(time, length) +
+                                          voice.vibrato * std::sin(2 * pi * vibratoHertz * time));
+        smoothed = mix(oscillator.next(hertz), smoothed, inertia);
+        const float envelope = ramp(time, voice.attack) * ramp(length + voice.release - time, voice.release);
+        samples[static_cast<std::size_t>(first + i) % samples.size()] += smoothed * level * envelope;
+    }
+}
+
+void addVoice(std::vector<float>& samples, const Voice& voice, float beat) {
+    float start = 0;
+    for (int round = 0; round < voice.repeat; ++round)
+        for (const Note& note : voice.notes) {
+            for (const float pitch : note.pitches)
+                addTone(samples, voice, pitch, start * beat, note.beats * beat);
+            start += note.beats;
+        }
+}
+
+} // namespace
+
+std::optional<std::vector<Note>> parseNotes(std::string_view line) {
+    std::vector<Note> notes;
+    for (const std::string_view word : split(line, ' ')) {
+        std::optional<Note> note = parseNote(word);
+        if (!note)
+            return std::nullopt;
+        notes.push_back(std::move(*note));
+    }
+    return notes;
+}
+
+float Recipe::length() const {
+    float longest = 0;
+    for (const Voice& voice : voices) {
+        float beats = 0;
+        for (const Note& note : voice.notes)
+            beats += note.beats;
+        longest = std::max(longest, beats * static_cast<float>(voice.repeat) * beat + (loop ? 0 : voice.release));
+    }
+    return longest;
+}
+
+std::vector<float> synthesise(const Recipe& recipe) {
+    std::vector<float> samples(static_cast<std::size_t>(std::max(1, toSamples(recipe.length()))));
+    for (const Voice& voice : recipe.voices)
+        addVoice(samples, voice, recipe.beat);
+    for (float& sample : samples)
+        sample = std::clamp(sample * recipe.volume, -1.f, 1.f);
+    return samples;
+}
+
+} // namespace korvanth

@@ -1,0 +1,77 @@
+// The area that an object takes up. A solid collider stops bodies, and stands still itself unless it has one; a trigger
+// is only noticed, and costs next to nothing. The shapes are in colliders.h.
+#pragma once
+
+#include "engine/math/geometry.h"
+#include "engine/physics/contact_filter.h"
+#include "engine/scene/component.h"
+
+#include <span>
+
+namespace korvanth {
+
+class PhysicsWorld;
+class Rigidbody;
+struct OutlineEdge;
+struct Shape;
+
+class Collider : public Component {
+public:
+    void describe(Schema& schema) override;
+    void onEnable() override;
+    void onDisable() override;
+    void onTransformChanged() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    void setIsTrigger(bool isTrigger);
+    /// From the object's origin to the shape's, before scaling.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    /// In the world, as of now, enabled or not.
+    Bounds bounds() const;
+    /// The nearest enabled body on this object or above it, or null.
+    Rigidbody* body() const;
+
+    /// Puts the other colliders that overlap this one into `found`, oldest first and as many as fit, and returns their
+    /// number. A collider that is not running, or is scaled to nothing, overlaps none.
+    std::size_t overlap(const ContactFilter& filter, std::span<Collider*> found) const;
+
+    /// Adds the convex pieces, placed in the world. A piece without area is left out.
+    virtual void addShapes(std::vector<Shape>& shapes) const = 0;
+    /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
+    virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
+
+protected:
+    /// From the shape's own space into the world.
+    Affine placement() const;
+    /// A subclass calls this when it has changed its shape.
+    void reshaped();
+
+private:
+    friend class ColliderIndex;
+    friend class Contacts;
+    friend class PhysicsWorld;
+    friend class Solver;
+
+    /// Null unless it is running.
+    PhysicsWorld* world_ = nullptr;
+    Vec2 offset_;
+    bool isTrigger_ = false;
+    /// Changes with the layer and with the line of parents.
+    unsigned lineage_ = 0;
+
+    // What the physics world notes on each collider. A place is an index into one of its lists, or -1.
+    Layer indexedLayer_;
+    int placeAmongUnindexed_ = -1;
+    int firstGridEntry_ = -1;
+    int placeAmongNewcomers_ = -1;
+    int placeAmongUnbuilt_ = -1;
+    int placeAmongListening_ = -1;
+    int contactCount_ = 0;
+    Rigidbody* settledBody_ = nullptr;
+};
+
+/// "Player (BoxCollider)"
+std::string toText(const Collider& collider);
+
+} // namespace korvanth
