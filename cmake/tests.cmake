@@ -6,8 +6,14 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(korvanth_test_tools INTERFACE)
 target_include_directories(korvanth_test_tools INTERFACE tests)
 target_link_libraries(korvanth_test_tools INTERFACE
-    korvanth_engine GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB pugixml::pugixml nlohmann_json::nlohmann_json)
-add_floor(korvanth_test_support FOLDERS tests/support USES korvanth_test_tools)
+    fmt::fmt GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB pugixml::pugixml nlohmann_json::nlohmann_json)
+
+add_library(korvanth_test_prelude OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(korvanth_test_prelude PRIVATE korvanth_test_tools)
+target_precompile_headers(korvanth_test_prelude PRIVATE ${standard_headers} <gmock/gmock.h>)
+set(prelude korvanth_test_prelude)
+
+add_floor(korvanth_test_support FOLDERS tests/support USES korvanth_engine korvanth_test_tools)
 
 # The lower floors are tested without the upper ones, which proves that they stand alone.
 set(engine_tests_use korvanth_engine)
