@@ -39,8 +39,6 @@ public:
 
     /// Queues an event for the next frame.
     static void post(InputEvent event);
-    /// Takes in the queued events. The world calls it at the start of each frame.
-    static void beginFrame();
 };
 
 } // namespace korvanth

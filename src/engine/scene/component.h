@@ -40,6 +40,8 @@ public:
     virtual void onDestroy() {}
     /// The object or one above it has moved, turned, been scaled or got a new parent. Meant for marking caches stale.
     virtual void onTransformChanged() {}
+    /// The object, active or not, has got a new parent and kept either its place in the world or its local values.
+    virtual void onParentChanged(bool /*keptWorldPlace*/) {}
 
     Object& object() const { return *object_; }
     const ComponentType& type() const { return *type_; }
