@@ -1,0 +1,34 @@
+// One line of a wave script: how many enemies, of which kinds, where, and how long until the next line.
+#pragma once
+
+#include "engine/math/vector.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvanth {
+
+struct EnemyWave {
+    int count = 0;
+    /// Seconds of game time.
+    float interval = 0;
+    /// The relative chance of each template, by index.
+    std::vector<float> enemyWeights;
+    bool hasPos = false;
+    Vec3 pos;
+};
+
+/// A wave line as it is written: before the difficulty scales it and before its position is looked up.
+struct WaveLine {
+    /// Far more than a screen can show. A slip of the keyboard must not keep the game busy creating enemies for ever.
+    static constexpr int maxCount = 5000;
+
+    EnemyWave wave;
+    std::string position;
+
+    /// Throws std::invalid_argument with the reason when the line is malformed.
+    static WaveLine read(std::string_view line, std::size_t templateCount);
+};
+
+} // namespace korvanth
