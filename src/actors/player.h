@@ -1,0 +1,212 @@
+// The character that the user steers: input, dodge, invulnerability, death and revival, the weapons it carries and
+// aims, and the abilities that its skills cast by themselves.
+#pragma once
+
+#include "actors/mover.h"
+#include "engine/input/key.h"
+#include "engine/physics/contact_listener.h"
+
+namespace korvanth {
+
+class ChangeHealthWithTime;
+class Joystick;
+
+class Player : public Mover, public ContactListener {
+public:
+    Player() { shakeCameraWhenDamaged = true; }
+
+    bool enableShowDamageText = false;
+    bool restoreHPOnLevelUp = true;
+    bool addMaxHPOnLevelUp = false;
+    bool autoRespawnAfterDeath = false;
+    float rage = 0;
+    float maxRage = 50;
+
+    /// Hits are ignored. Whoever needs this for longer than `ImmuneTime` calls `holdImmunity`.
+    bool isImmune = false;
+    /// Off: invulnerability never ends by itself.
+    bool checkImmune = true;
+    bool immuneWillDisableCollision = true;
+
+    // Movement
+
+    Ref<Joystick> joyStick;
+    Ref<ParticleSystem> runningDust;
+    std::string runSoundName;
+    int dodgeStamina = 5;
+    bool isDodging = false;
+    Key jumpKey = Key::MouseRight;
+    float maxJumpDuration = 0.3f;
+    bool jumping = false;
+    float jumpStartTime = 0;
+    bool isGrounding = true;
+    bool enableRestrictInsideMapBorder = false;
+    /// The last movement input.
+    float last_x_speed = 0;
+    float last_y_speed = 0;
+
+    // Weapons
+
+    /// Templates: those that can be created, and those that every run has beside the switchable ones.
+    std::vector<Ref<Object>> weapons;
+    std::vector<Ref<Object>> passiveWeapons;
+    std::string defaultWeaponName;
+    std::vector<std::string> defaultWeaponNames;
+    bool forceAutoAttack = false;
+    bool createWeaponAtStart = true;
+    bool createAllWeaponsAtStart = false;
+    int currentWeaponIndex = 0;
+    Signal<> currentWeaponChanged;
+    bool hasAnySpellcards = false;
+    std::vector<Ref<Weapon>> spellCardWeapons;
+
+    // Skins
+
+    bool enableSkin = false;
+    /// One for each skin; it stands in for both "run" and "stand".
+    std::vector<std::string> animationClips;
+    int defaultSkinIndex = 0;
+    int skinIndex = 0;
+
+    // Abilities
+
+    Ref<korvanth::BoxCollider> playerAbsorber;
+    Ref<Object> flashLight;
+    Ref<Object> reverseSkillInstance;
+
+    /// Setting this switches the graze on: stamina comes back faster near danger.
+    Ref<ParticleSystem> grazingParticle;
+    /// Three parallel lists with an entry for each band of distance, nearest first.
+    std::vector<Ref<ParticleSystem>> grazingParticles;
+    std::vector<float> grazeMaxDistances;
+    std::vector<float> grazeRestoreStaminaSpeedRatios;
+    float idleGrazeRestoreStaminaSpeedRatio = 0;
+    Ref<ChangeHealthWithTime> changeStaminaWithTime;
+
+    void describe(Schema& schema) override;
+    void onCreate() override;
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+    void onCollisionEnter(Collider& other, Collider& own) override;
+    void onCollisionExit(Collider& other, Collider& own) override;
+
+    void ReceiveDamage(const Damag& dmg) override;
+    /// The player's object is never destroyed, whatever is asked.
+    void Death(bool destroy) override;
+    void Respawn();
+    void OnLevelUp();
+    void SetLevel(int level);
+    void OnRageChange(float alter);
+
+    /// Invulnerable from now on for `ImmuneTime`.
+    void enableImmune();
+    /// Vulnerable at once, unless somebody holds the invulnerability.
+    void disableImmune();
+    /// Invulnerable until every hold has been released. A holder that is destroyed or deactivated lets go by itself.
+    void holdImmunity(const Component& holder);
+    /// Gives up one hold of that holder, if it has any.
+    void releaseImmunity(const Component& holder);
+
+    void setIsLowSpeed(bool lowSpeed) override;
+    void flipLastXSpeed() { last_x_speed = -last_x_speed; }
+
+    /// Creates the weapon in the hand; the caller decides whether it joins `weaponInstances`.
+    Object& createWeapon(const Object& weaponTemplate);
+    /// Null when no template in `weapons` bears that weapon name.
+    Object* createWeapon(std::string_view name);
+    /// Switches to the next weapon.
+    void ChangeWeapon();
+    /// Replaces the current weapon.
+    void ChangeWeapon(const Object& weaponTemplate);
+    /// Null without weapons.
+    Object* currentWeaponGo() const;
+    Weapon* currentWeapon() const;
+    /// Attacks per second of the game's current weapon.
+    float attackSpeed() const;
+
+    float playerAbsorberSize() const;
+    void SwapSprite(int SkinID);
+    void castSpellCard() {}
+    /// Fills the scene's first tile map with random floor tiles.
+    void generateTileMap();
+
+    /// `n` distinct indexes below `count`, of which the first is always 0.
+    static std::vector<int> sampleUniqueIndexes(int count, int n);
+
+protected:
+    int maxHitPointBonus() const override;
+    float speedRatio() const override;
+    void onRegenerated(int gained) override;
+
+private:
+    // player.cpp
+    void applyRunChoices();
+    void startRoutines();
+    Routine playerUpdate();
+    void placeMouseMarker();
+    Vec3 handPosition() const;
+
+    // player_input.cpp
+    void walk();
+    Vec2 readMoveInput();
+    float steerByTouch();
+    void wrapAroundScreen();
+    void showRunning(bool running);
+    Routine dodge();
+    void updateJump();
+    void readWeaponKey();
+    void readActionKeys();
+    void readDebugKeys();
+    Routine restrictInsideMapBorder();
+
+    // player_damage.cpp
+    void takeHit(const Damag& dmg);
+    int passThroughArmor(int amount);
+    void reflect(const Damag& dmg);
+    void setImmune(bool immune);
+    bool isImmunityHeld();
+    void reportDeath();
+    Routine showDeathScreen();
+    Routine WaitingForRespawn();
+
+    // player_skins.cpp
+    void applySkin();
+    void chooseSkinWeapons();
+
+    // player_weapons.cpp
+    void createStartingWeapons();
+    std::vector<Object*> defaultWeaponTemplates() const;
+    void takeUp(Weapon& weapon);
+    Routine scheduleWeaponEnabled(Ref<Object> turret);
+    void bindSpellCardControls();
+    void bindSpellCardStick();
+    Routine updateAoeHintPosition();
+
+    // player_aim.cpp
+    void aimWeapons();
+    float manualAim() const;
+    float aimOf(Weapon& weapon, int place, float manual) const;
+    bool isCastingBeam() const;
+    void face(float aim);
+    void turnWeapon(Weapon& weapon, float aim);
+
+    // player_abilities.cpp
+    Routine castLightning();
+    bool strikeLightning(const Skill& skill);
+    Routine castQuorathReverseSkill();
+    Routine generateMoney();
+    void graze();
+    void stopGrazeEffects();
+    void setStaminaRecovery(float ratio);
+
+    /// The physics step at full speed.
+    float fixedDeltaTime_ = 0;
+    float initialPlayerAbsorberSize_ = 0;
+    float prevFacingDirection_ = 1;
+    bool changeWeaponKeyPressed_ = false;
+    std::vector<Ref<const Component>> immunityHolders_;
+};
+
+} // namespace korvanth
