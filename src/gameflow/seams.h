@@ -1,0 +1,74 @@
+// The places where a game mode plugs into the survival shell, which knows none of them by name.
+#pragma once
+
+#include "engine/scene/signal.h"
+#include "engine/scene/world.h"
+#include "platform/ads_intention.h"
+
+#include <optional>
+
+namespace korvanth {
+
+class ApiParameters;
+struct Save;
+
+/// Levels that a mode keeps itself, for the level chooser to list in place of the levels configuration.
+class LevelSource {
+public:
+    virtual int levelCount() const = 0;
+
+protected:
+    ~LevelSource() = default;
+};
+
+/// The player's bag. Items of one kind lie in stacks, and play draws on the first of them.
+class ItemBag {
+public:
+    virtual void add(int itemId) = 0;
+    /// The size of the first stack, or nothing when there is no stack of that item.
+    virtual std::optional<int> count(int itemId) const = 0;
+    /// Takes one from the first stack, and says whether there was one.
+    virtual bool use(int itemId) = 0;
+
+protected:
+    ~ItemBag() = default;
+};
+
+/// Holds an interface for as long as the component that offers it lives.
+template <class Interface>
+class Socket {
+public:
+    void plug(const Referent& owner, Interface& offered) {
+        owner_ = &owner;
+        offered_ = &offered;
+    }
+
+    explicit operator bool() const { return owner_.get() != nullptr; }
+    Interface* get() const { return *this ? offered_ : nullptr; }
+    Interface* operator->() const {
+        if (!*this)
+            throwEmptyRef();
+        return offered_;
+    }
+
+private:
+    Ref<const Referent> owner_;
+    Interface* offered_ = nullptr;
+};
+
+struct Seams : Service {
+    static Seams& get() { return World::current().service<Seams>(); }
+
+    /// The save's values have been given to the run.
+    Signal<const Save&> saveApplied;
+    /// The report of the player's death is about to leave; listeners may add to it.
+    Signal<ApiParameters&> deathReportParameters;
+    /// The level-finished screen, which is passed, has been filled.
+    Signal<Object&> levelFinishedScreenFilled;
+    Signal<AdsIntention> adRewarded;
+
+    Socket<LevelSource> levelSource;
+    Socket<ItemBag> bag;
+};
+
+} // namespace korvanth
