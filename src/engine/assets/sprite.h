@@ -12,6 +12,7 @@
 namespace korvanth {
 
 class Artwork;
+class Node;
 class Texture;
 
 /// The width and height in an SVG file count this many to a world unit. In the interface they are canvas pixels.
@@ -36,6 +37,7 @@ public:
     /// "enemies/bat" is `sprites/enemies/bat.svg` of the edition, or else of the common content.
     /// An unknown path throws, with the nearest names.
     static Sprite load(std::string_view path);
+    static Sprite read(const Node& node);
     /// Like `load`, but an unknown path gives an empty sprite.
     static Sprite find(std::string_view path);
     /// Every sprite in a folder below `sprites/` and in its subfolders, in the order of their paths.

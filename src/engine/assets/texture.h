@@ -27,7 +27,6 @@ public:
 
 private:
     friend class Sprite;
-    friend class TextureArtwork;
     struct Pixels;
 
     std::shared_ptr<Pixels> pixels_;

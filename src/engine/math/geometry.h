@@ -20,6 +20,12 @@ struct Bounds {
     constexpr bool overlaps(const Bounds& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    /// The nearest point inside.
+    constexpr Vec2 nearest(Vec2 p) const {
+        return {p.x < min.x ? min.x : p.x > max.x ? max.x : p.x, p.y < min.y ? min.y : p.y > max.y ? max.y : p.y};
+    }
+    /// The part that the other one covers too; it has no area if they do not overlap.
+    constexpr Bounds within(const Bounds& other) const { return {nearest(other.min), nearest(other.max)}; }
 };
 
 /// A scale, a turn and a shift in one: where the two unit axes and the origin end up.

@@ -62,6 +62,10 @@ struct Vec2i {
     auto operator<=>(const Vec2i&) const = default;
 };
 
+constexpr Vec2 toVec2(Vec2i whole) {
+    return {static_cast<float>(whole.x), static_cast<float>(whole.y)};
+}
+
 constexpr Vec3 withDepth(Vec2 point, float z = 0) {
     return {point.x, point.y, z};
 }

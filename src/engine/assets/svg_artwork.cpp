@@ -1,0 +1,78 @@
+#include "engine/assets/svg_artwork.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+namespace korvanth {
+namespace {
+
+std::optional<std::string_view> attribute(std::string_view element, std::string_view name) {
+    const std::string opening = fmt::format("{}=", name);
+    for (auto at = element.find(opening); at != element.npos; at = element.find(opening, at + 1)) {
+        const auto quote = at + opening.size();
+        if (std::isspace(static_cast<unsigned char>(element[at - 1])) && quote < element.size())
+            return element.substr(quote + 1, element.find(element[quote], quote + 1) - quote - 1);
+    }
+    return std::nullopt;
+}
+
+/// Leaves the numbers alone if the attribute is absent; false if it has too few.
+template <class... Numbers>
+bool readNumbers(std::string_view element, std::string_view name, Numbers&... numbers) {
+    const auto value = attribute(element, name);
+    if (!value)
+        return true;
+    std::istringstream stream{std::string(*value)};
+    return !(stream >> ... >> numbers).fail();
+}
+
+} // namespace
+
+SvgArtwork::SvgArtwork(std::string spritePath, std::string text) : text_(std::move(text)) {
+    path = std::move(spritePath);
+    const auto require = [this](bool condition, std::string_view need) {
+        if (!condition)
+            throw std::runtime_error(fmt::format("sprites/{}.svg needs {}", path, need));
+    };
+
+    const auto rootStart = text_.find("<svg");
+    rootEnd_ = text_.find('>', rootStart);
+    require(rootEnd_ != text_.npos, "an <svg> element");
+    if (text_[rootEnd_ - 1] == '/')
+        --rootEnd_;
+    const std::string root = text_.substr(rootStart, rootEnd_ - rootStart);
+
+    Vec2 pixels;
+    require(readNumbers(root, "width", pixels.x) && readNumbers(root, "height", pixels.y) && pixels.x > 0 &&
+                pixels.y > 0,
+            "a width and a height above 0");
+    require(readNumbers(root, "data-pivot", pivot.x, pivot.y), "two numbers in data-pivot");
+    require(readNumbers(root, "data-border", border.left, border.top, border.right, border.bottom),
+            "four numbers in data-border");
+    size = pixels / pixelsPerUnit;
+
+    if (!attribute(root, "viewBox")) {
+        const std::string viewBox = fmt::format(R"( viewBox="0 0 {} {}")", pixels.x, pixels.y);
+        text_.insert(rootEnd_, viewBox);
+        rootEnd_ += viewBox.size();
+    }
+}
+
+Bitmap SvgArtwork::rasterize(float scale) const {
+    // The reader's own scaling can leave a half-covered last row, which shows as a seam between tiles. It heeds the
+    // last of two equal attributes, so the drawing is given a whole number of pixels to fill instead.
+    const Vec2 pixels = size * (pixelsPerUnit * scale);
+    std::string sized = text_;
+    sized.insert(rootEnd_, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
+                                       std::max(1, roundToInt(pixels.x)), std::max(1, roundToInt(pixels.y))));
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(sized.data(), int(sized.size())),
+                                                                    SDL_RWclose);
+    return Bitmap::take(IMG_LoadSVG_RW(stream.get()), "the sprite " + path);
+}
+
+} // namespace korvanth

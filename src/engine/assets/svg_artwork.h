@@ -1,0 +1,23 @@
+// A drawing in SVG. The root element gives its measures: `width` and `height`, and optionally `data-pivot="x y"` and
+// `data-border="left top right bottom"`.
+#pragma once
+
+#include "engine/assets/artwork.h"
+
+namespace korvanth {
+
+class SvgArtwork final : public Artwork {
+public:
+    /// Throws if the root element is missing or its measures make no sense.
+    SvgArtwork(std::string spritePath, std::string text);
+
+    bool scalable() const override { return true; }
+    Bitmap rasterize(float scale) const override;
+
+private:
+    std::string text_;
+    /// Where further attributes can be put into the root element.
+    std::size_t rootEnd_ = 0;
+};
+
+} // namespace korvanth

@@ -1,0 +1,168 @@
+#include "engine/render/backend/device.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace korvanth {
+namespace {
+
+constexpr Vec2i smallestWindow{240, 240};
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+[[noreturn]] void failToOpen(std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot open a window: {}. Without a display, korvanth-drive plays the game "
+                                         "and takes pictures: echo 'shot menu.png' | korvanth-drive EDITION -",
+                                         reason));
+}
+
+SDL_BlendMode blendModeOf(Mix mix) {
+    const auto sum = [](SDL_BlendFactor source, SDL_BlendFactor target) {
+        return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
+                                          SDL_BLENDOPERATION_ADD);
+    };
+    switch (mix) {
+    case Mix::Over:
+        return sum(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case Mix::Multiply:
+        return sum(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+    case Mix::Light:
+        return sum(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR);
+    case Mix::Screen:
+        return sum(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR);
+    case Mix::Replace:
+        break;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+class VideoSystem {
+public:
+    VideoSystem() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            failToOpen(SDL_GetError());
+        // Where it finds no screen, SDL falls back on drivers whose windows nobody can see.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver == "offscreen" || driver == "dummy") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            failToOpen("there is no display");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// Gathers triangles for as long as their picture and their mix stay the same, and sends them as one batch.
+class WindowDevice final : public Device {
+public:
+    WindowDevice(const std::string& title, Vec2i size) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL));
+        if (window_)
+            renderer_.reset(
+                SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        if (!renderer_)
+            failToOpen(SDL_GetError());
+        SDL_SetWindowMinimumSize(window_.get(), smallestWindow.x, smallestWindow.y);
+    }
+
+    Vec2i screenSize() const override {
+        Vec2i size;
+        SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+        return size;
+    }
+    void resizeScreen(Vec2i size) override { SDL_SetWindowSize(window_.get(), size.x, size.y); }
+    void present() override { SDL_RenderPresent(flushed()); }
+
+    std::unique_ptr<Surface> createSurface(Vec2i size) override {
+        return std::make_unique<TextureSurface>(*this, size);
+    }
+    void upload(Surface& surface, Vec2i corner, const Bitmap& bitmap) override {
+        flushed();
+        const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+        SDL_UpdateTexture(textureOf(surface), &area, bitmap.pixels.data(), bitmap.pitch());
+    }
+
+    void setTarget(Surface* target) override {
+        SDL_SetRenderTarget(flushed(), target ? textureOf(*target) : nullptr);
+        target_ = target;
+        setClip(std::nullopt);
+    }
+    void setClip(const std::optional<Bounds>& area) override {
+        const Bounds box = area.value_or(Bounds{});
+        const Vec2i first{roundToInt(box.min.x), roundToInt(box.min.y)};
+        const SDL_Rect clip{first.x, first.y, roundToInt(box.max.x) - first.x, roundToInt(box.max.y) - first.y};
+        SDL_RenderSetClipRect(flushed(), area ? &clip : nullptr);
+        clippedAway_ = area && SDL_RectEmpty(&clip);
+    }
+    void clear(Pixel color) override {
+        SDL_SetRenderDrawColor(flushed(), color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer_.get());
+    }
+    void drawTriangle(const Surface& picture, Mix mix, const Vertex& a, const Vertex& b, const Vertex& c) override {
+        if (textureOf(picture) != batchTexture_ || mix != batchMix_)
+            flushed();
+        batchTexture_ = textureOf(picture);
+        batchMix_ = mix;
+        for (const Vertex* vertex : {&a, &b, &c}) {
+            const auto& [position, color, source] = *vertex;
+            batch_.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {source.x, source.y}});
+        }
+    }
+    Bitmap readTarget() override {
+        Bitmap bitmap(target_ ? target_->size : screenSize());
+        const SDL_Rect area{0, 0, bitmap.size.x, bitmap.size.y};
+        SDL_RenderReadPixels(flushed(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
+        return bitmap;
+    }
+
+private:
+    struct TextureSurface final : Surface {
+        TextureSurface(WindowDevice& device, Vec2i size)
+            : Surface(size), device(device), texture(SDL_CreateTexture(device.renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                                       SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                                                     SDL_DestroyTexture) {
+            if (!texture)
+                throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
+        }
+        ~TextureSurface() override { device.flushed(); }
+
+        WindowDevice& device;
+        Owned<SDL_Texture> texture;
+    };
+
+    static SDL_Texture* textureOf(const Surface& surface) {
+        return static_cast<const TextureSurface&>(surface).texture.get();
+    }
+
+    /// The renderer, once it has been given all gathered triangles.
+    SDL_Renderer* flushed() {
+        if (!batch_.empty() && !clippedAway_) {
+            SDL_SetTextureBlendMode(batchTexture_, blendModeOf(batchMix_));
+            SDL_RenderGeometry(renderer_.get(), batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0);
+        }
+        batch_.clear();
+        return renderer_.get();
+    }
+
+    VideoSystem video_;
+    Owned<SDL_Window> window_{nullptr, SDL_DestroyWindow};
+    Owned<SDL_Renderer> renderer_{nullptr, SDL_DestroyRenderer};
+    const Surface* target_ = nullptr;
+    bool clippedAway_ = false;
+    std::vector<SDL_Vertex> batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    Mix batchMix_ = Mix::Over;
+};
+
+} // namespace
+
+std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size) {
+    return std::make_unique<WindowDevice>(title, size);
+}
+
+} // namespace korvanth
