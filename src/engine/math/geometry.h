@@ -13,6 +13,8 @@ struct Bounds {
 
     constexpr Vec2 center() const { return (min + max) / 2; }
     constexpr Vec2 size() const { return max - min; }
+    /// The point at these fractions of the width and the height.
+    constexpr Vec2 at(Vec2 fraction) const { return min + size() * fraction; }
     constexpr Bounds widened(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
     /// The outline counts as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

@@ -136,6 +136,11 @@ constexpr Vec2 reflect(Vec2 direction, Vec2 normal) {
 constexpr float clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;
 }
+/// Rises from 0 to 1 between those two, gently at both ends.
+constexpr float smoothStep(float value) {
+    const float held = clamp01(value);
+    return held * held * (3 - 2 * held);
+}
 /// 0 counts as positive.
 constexpr float sign(float value) {
     return value < 0 ? -1.f : 1.f;

@@ -10,6 +10,7 @@ namespace korvanth {
 
 class Device;
 class Painter;
+class PostEffects;
 
 class Display {
 public:
@@ -18,7 +19,6 @@ public:
     static Display offScreen(Vec2i size);
 
     Display(Display&&) noexcept;
-    Display& operator=(Display&&) noexcept;
     ~Display();
 
     /// In pixels. A window's size follows the user's resizing, as its events are pumped.
@@ -26,6 +26,7 @@ public:
     void resize(Vec2i size);
 
     Painter& painter() { return *painter_; }
+    PostEffects& effects() { return *effects_; }
     /// Shows what has been drawn. It does not wait for the screen's refresh: the main loop sets the pace.
     void present();
     /// Writes what has been drawn since the last `present` as a PNG file. Throws if it cannot.
@@ -36,6 +37,7 @@ private:
 
     std::unique_ptr<Device> device_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<PostEffects> effects_;
 };
 
 } // namespace korvanth

@@ -20,7 +20,7 @@ struct View {
     Affine worldToScreen;
     /// In the world; whatever lies outside need not be drawn.
     Bounds visible;
-    /// Set once the lights have been laid over the picture, so that what follows has to take their colour itself.
+    /// The light that a normal thing has to take on itself; null if it will be laid over the picture afterwards.
     const LightMap* lights = nullptr;
 
     /// From the object's own space to the screen, at the place where it is drawn.

@@ -12,14 +12,14 @@
 
 namespace korvanth {
 
+class Brush;
 class Device;
-class GlyphAtlas;
-class SpriteCache;
+class PictureCache;
 class TextLayout;
 
 enum class BlendMode { Normal, Additive, Multiply };
 
-/// How a shape is coloured: the tint multiplies its pixels.
+/// How a shape is coloured: the tint multiplies its pixels, and may brighten them up to twice.
 struct Paint {
     Color tint = Color::white;
     BlendMode blend = BlendMode::Normal;
@@ -31,6 +31,13 @@ struct TextPaint {
     Color outlineColor = Color::black;
     /// In the units of the font size; 0 for none.
     float outlineWidth = 0;
+};
+
+/// A cut across a ribbon.
+struct RibbonPoint {
+    Vec2 left;
+    Vec2 right;
+    Paint paint;
 };
 
 class Painter {
@@ -57,6 +64,8 @@ public:
                    const Paint& paint = {});
     /// The picture's shape in the plain colour of the tint.
     void drawSilhouette(const Sprite& sprite, const Bounds& area, const Affine& toScreen, const Paint& paint);
+    /// Joins the points to a band. The picture's middle column lies across it.
+    void drawRibbon(const Sprite& sprite, std::span<const RibbonPoint> points, const Affine& toScreen);
 
     void fillRectangle(const Bounds& area, const Affine& toScreen, const Paint& paint);
     /// Aligns the text in `box` as its style says.
@@ -72,9 +81,12 @@ public:
     void endFrame();
 
 private:
+    /// For the sprite when it is shown at this size.
+    Brush brushFor(const Sprite& sprite, Vec2 size, const Affine& toScreen, BlendMode blend);
+    void applyClip();
+
     Device& device_;
-    std::unique_ptr<SpriteCache> sprites_;
-    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::unique_ptr<PictureCache> pictures_;
     std::vector<Bounds> clips_;
 };
 

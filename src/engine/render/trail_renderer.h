@@ -26,7 +26,7 @@ public:
     void clear() { points_.clear(); }
     int pointCount() const { return static_cast<int>(points_.size()); }
 
-    bool isSeen(const View&) const override { return !points_.empty(); }
+    bool isSeen(const View&) const override { return points_.size() > 1; }
     void draw(Painter& painter, const View& view) override;
 
 private:

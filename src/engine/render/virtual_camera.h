@@ -39,8 +39,8 @@ public:
 private:
     friend class CameraRig;
 
-    /// Moves the shot on by some seconds.
-    void track(const Camera& camera, float seconds);
+    /// Moves the shot on by some seconds. One that nobody sees waits right on its target.
+    void track(const Camera& camera, float seconds, bool isLive);
     Vec2 confined(Vec2 center, const Camera& camera) const;
 
     Vec2 position_;

@@ -1,0 +1,144 @@
+#include "engine/render/backend/picture_cache.h"
+
+#include "engine/assets/artwork.h"
+#include "engine/assets/font.h"
+
+#include <algorithm>
+
+namespace korvanth {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr std::size_t maxPages = 4;
+constexpr int largestShared = 320;
+constexpr int shelfHeightStep = 16;
+
+/// Pictures with a surface of their own are dropped when they have been idle for long, or at once above the budget.
+constexpr long maxIdleFrames = 1800;
+constexpr long ownPixelBudget = 24'000'000;
+
+/// Sprites are rasterised at scales that double every so many steps.
+constexpr float stepsPerDoubling = 4;
+/// A picture this many steps too large still looks right, which spares a shrinking sprite most of its rasterising.
+constexpr int spareSteps = 2;
+constexpr float shortestSide = 4;
+constexpr float longestSide = 2560;
+constexpr float growthStepsPerPixel = 4;
+
+int sizeStepOf(const Artwork& artwork, float scale) {
+    if (!artwork.scalable())
+        return 0;
+    const float side = std::max(artwork.size.x, artwork.size.y) * pixelsPerUnit;
+    const float held = std::min(std::max(shortestSide / side, scale), longestSide / side);
+    constexpr float tolerance = 0.05f;
+    return int(std::ceil(std::log2(held) * stepsPerDoubling - tolerance));
+}
+
+/// Repeats the outermost pixels once, so that smooth sampling at the edge reads nothing of a neighbour on the page.
+Bitmap withRim(const Bitmap& bitmap) {
+    Bitmap result({bitmap.size.x + 2, bitmap.size.y + 2});
+    for (int y = 0; y < result.size.y; ++y)
+        for (int x = 0; x < result.size.x; ++x)
+            result.at(x, y) =
+                bitmap.at(std::clamp(x - 1, 0, bitmap.size.x - 1), std::clamp(y - 1, 0, bitmap.size.y - 1));
+    return result;
+}
+
+} // namespace
+
+const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind kind) {
+    const Key key{kind, artwork.id, sizeStepOf(artwork, scale)};
+    const auto known = entries_.lower_bound(key);
+    if (known != entries_.end() && known->first <= Key{kind, artwork.id, key.sizeStep + spareSteps} &&
+        known->second.revision == artwork.revision())
+        return shown(known->second);
+
+    Bitmap bitmap = artwork.rasterize(std::exp2(float(key.sizeStep) / stepsPerDoubling));
+    if (kind == Kind::Silhouette)
+        for (Pixel& pixel : bitmap.pixels)
+            pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+    // A texture that is painted again and again would use up the pages.
+    Entry& entry = store(key, bitmap, known == entries_.end() || known->first != key);
+    entry.revision = artwork.revision();
+    return shown(entry);
+}
+
+const Picture& PictureCache::glyph(char32_t code, int pixelSize, float growth) {
+    const Key key{Kind::Glyph, int(code), pixelSize, roundToInt(growth * growthStepsPerPixel)};
+    if (const auto known = entries_.find(key); known != entries_.end())
+        return shown(known->second);
+
+    const auto [bitmap, corner] = Font::standard().shape(code, pixelSize, float(key.growthStep) / growthStepsPerPixel);
+    Entry& entry = bitmap.pixels.empty() ? entries_[key] : store(key, bitmap);
+    entry.picture.extent = {toVec2({corner.x, corner.y - bitmap.size.y}), toVec2({corner.x + bitmap.size.x, corner.y})};
+    return shown(entry);
+}
+
+const Picture& PictureCache::white() {
+    const Key key{Kind::White};
+    if (const auto known = entries_.find(key); known != entries_.end())
+        return shown(known->second);
+    Bitmap bitmap({1, 1});
+    bitmap.at(0, 0) = Pixel::of(Color::white);
+    return shown(store(key, bitmap));
+}
+
+void PictureCache::endFrame() {
+    // Pages have no gaps to reuse. When they are full they all go, and whatever is still shown comes back at once.
+    if (pages_.size() > maxPages) {
+        std::erase_if(entries_, [](const auto& item) { return !item.second.ownSurface; });
+        shelves_.clear();
+        pages_.clear();
+    }
+
+    long ownPixels = 0;
+    for (const auto& [key, entry] : entries_)
+        if (entry.ownSurface)
+            ownPixels += entry.ownSurface->size.x * entry.ownSurface->size.y;
+    const long oldestKept = ownPixels > ownPixelBudget ? frame_ : frame_ - maxIdleFrames;
+    std::erase_if(entries_,
+                  [&](const auto& item) { return item.second.ownSurface && item.second.lastShown < oldestKept; });
+    ++frame_;
+}
+
+const Picture& PictureCache::shown(Entry& entry) const {
+    entry.lastShown = frame_;
+    return entry.picture;
+}
+
+PictureCache::Entry& PictureCache::store(const Key& key, const Bitmap& bitmap, bool mayShare) {
+    Entry& entry = entries_[key];
+    if (mayShare && std::max(bitmap.size.x, bitmap.size.y) <= largestShared) {
+        entry.picture = shelve(bitmap);
+    } else {
+        Surface& surface = device_.provide(entry.ownSurface, bitmap.size);
+        device_.upload(surface, {}, bitmap);
+        entry.picture = {&surface, {{0, 0}, {1, 1}}};
+    }
+    return entry;
+}
+
+Picture PictureCache::shelve(const Bitmap& bitmap) {
+    const Bitmap rimmed = withRim(bitmap);
+    const int height = (rimmed.size.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
+    Shelf& shelf = shelves_[height];
+    if (!shelf.page || shelf.next.x + rimmed.size.x > pageSide)
+        shelf = newShelf(height);
+
+    device_.upload(*shelf.page, shelf.next, rimmed);
+    const Vec2 corner = toVec2(shelf.next) + Vec2{1, 1};
+    shelf.next.x += rimmed.size.x;
+    return {shelf.page, {corner / pageSide, (corner + toVec2(bitmap.size)) / pageSide}};
+}
+
+PictureCache::Shelf PictureCache::newShelf(int height) {
+    if (pages_.empty() || lastPageFill_ + height > pageSide) {
+        pages_.push_back(device_.createSurface({pageSide, pageSide}));
+        lastPageFill_ = 0;
+    }
+    const Shelf shelf{pages_.back().get(), {0, lastPageFill_}};
+    lastPageFill_ += height;
+    return shelf;
+}
+
+} // namespace korvanth

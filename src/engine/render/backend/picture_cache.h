@@ -1,0 +1,77 @@
+// Keeps sprites and glyphs on the device, each at about the size at which it is shown. Small pictures share a few
+// large pages, so that a crowd of different sprites is still drawn in one batch.
+#pragma once
+
+#include "engine/render/backend/device.h"
+
+#include <map>
+#include <vector>
+
+namespace korvanth {
+
+class Artwork;
+
+struct Picture {
+    /// Null for a glyph without ink.
+    const Surface* surface = nullptr;
+    /// Where on the surface it lies, from 0 to 1 with y down.
+    Bounds source;
+    /// For a glyph, what it covers around the start of its baseline, in pixels with y up.
+    Bounds extent;
+};
+
+class PictureCache {
+public:
+    enum class Kind { Sprite, Silhouette, Glyph, White };
+
+    explicit PictureCache(Device& device) : device_(device) {}
+
+    // Each result lasts until `endFrame`.
+
+    /// `scale` is the number of screen pixels to one of the artwork's own.
+    const Picture& sprite(const Artwork& artwork, float scale, Kind kind = Kind::Sprite);
+    /// `growth` is in pixels.
+    const Picture& glyph(char32_t code, int pixelSize, float growth);
+    const Picture& white();
+
+    /// Keeps the cache within its bounds.
+    void endFrame();
+
+private:
+    struct Key {
+        Kind kind;
+        int subject = 0;
+        int sizeStep = 0;
+        int growthStep = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Entry {
+        Picture picture;
+        /// Null for a picture on a page.
+        std::unique_ptr<Surface> ownSurface;
+        int revision = 0;
+        long lastShown = 0;
+    };
+
+    /// A row of a page, for pictures of about one height.
+    struct Shelf {
+        Surface* page = nullptr;
+        Vec2i next;
+    };
+
+    const Picture& shown(Entry& entry) const;
+    Entry& store(const Key& key, const Bitmap& bitmap, bool mayShare = true);
+    Picture shelve(const Bitmap& bitmap);
+    Shelf newShelf(int height);
+
+    Device& device_;
+    std::map<Key, Entry> entries_;
+    std::vector<std::unique_ptr<Surface>> pages_;
+    std::map<int, Shelf> shelves_;
+    int lastPageFill_ = 0;
+    long frame_ = 0;
+};
+
+} // namespace korvanth
