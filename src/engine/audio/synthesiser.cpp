@@ -1,9 +1,9 @@
 #include "engine/audio/synthesiser.h"
 
 #include "engine/math/vector.h"
+#include "engine/system/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 namespace korvanth {
@@ -14,23 +14,9 @@ constexpr float vibratoHertz = 6;
 /// Pitch changes slowly enough to be worked out only once in this many samples.
 constexpr int samplesPerPitchChange = 32;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> words;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find(separator), text.size());
-        if (end > 0)
-            words.push_back(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return words;
-}
-
 std::optional<float> parsePositive(std::string_view word) {
-    float number = 0;
-    const char* end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, number).ptr != end || !std::isfinite(number) || number <= 0)
-        return std::nullopt;
-    return number;
+    const std::optional<float> number = tryParseFloat(word);
+    return number > 0 ? number : std::nullopt;
 }
 
 float transposed(float hertz, float semitones) {
@@ -40,7 +26,7 @@ float transposed(float hertz, float semitones) {
 std::optional<float> parsePitch(std::string_view word) {
     constexpr std::string_view letterBySemitone = "C.D.EF.G.A.B";
     constexpr float hertzOfC0 = 16.3516f;
-    if (word[0] < 'A' || word[0] > 'G')
+    if (word.empty() || word[0] < 'A' || word[0] > 'G')
         return parsePositive(word);
     const auto semitone = static_cast<float>(letterBySemitone.find(word[0]));
     const bool sharp = word.substr(1).starts_with('#');
@@ -58,7 +44,7 @@ std::optional<Note> parseNote(std::string_view word) {
     Note note{.beats = *beats};
     if (word.substr(0, colon) == "-")
         return note;
-    for (const std::string_view name : split(word.substr(0, colon), '+')) {
+    for (const std::string& name : split(word.substr(0, colon), '+')) {
         const std::optional<float> pitch = parsePitch(name);
         if (!pitch)
             return std::nullopt;
@@ -146,7 +132,7 @@ void addVoice(std::vector<float>& samples, const Voice& voice, float beat) {
 
 std::optional<std::vector<Note>> parseNotes(std::string_view line) {
     std::vector<Note> notes;
-    for (const std::string_view word : split(line, ' ')) {
+    for (const std::string& word : split(trim(line), ' ')) {
         std::optional<Note> note = parseNote(word);
         if (!note)
             return std::nullopt;

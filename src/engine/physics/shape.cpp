@@ -56,6 +56,10 @@ void forEachAxis(const Shape& a, const Shape& b, Visitor visit) {
             offer(to - from);
 }
 
+bool isUprightBox(const Shape& shape) {
+    return shape.count == 4 && shape.corners[0].y == shape.corners[1].y && shape.corners[1].x == shape.corners[2].x;
+}
+
 Gap gapBetween(const Shape& a, const Shape& b) {
     Gap gap;
     forEachAxis(a, b, [&](Vec2 axis) {
@@ -80,10 +84,8 @@ Shape Shape::transformed(const Affine& transform) const {
 
 Bounds Shape::bounds() const {
     Bounds box{corners[0], corners[0]};
-    for (const Vec2 corner : points().subspan(1)) {
-        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
-        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
-    }
+    for (const Vec2 corner : points().subspan(1))
+        box = enclosing(box, {corner, corner});
     return box.widened(radius);
 }
 
@@ -104,6 +106,8 @@ bool Shape::coincides(const Shape& other) const {
 }
 
 bool overlap(const Shape& a, const Shape& b) {
+    if (isUprightBox(a) && isUprightBox(b))
+        return a.bounds().widened(-touchTolerance).overlaps(b.bounds());
     return gapBetween(a, b).width < -touchTolerance;
 }
 

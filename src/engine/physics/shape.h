@@ -3,6 +3,7 @@
 
 #include "engine/math/geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -12,6 +13,11 @@ namespace korvanth {
 /// Positive when `b` turns left from `a`.
 constexpr float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+constexpr Bounds enclosing(const Bounds& a, const Bounds& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 /// One to four corners, thickened by a radius: a point or circle, a capsule, a triangle or a box.
@@ -43,8 +49,6 @@ struct OutlineEdge {
     Vec2 from;
     Vec2 to;
     Vec2 after;
-
-    bool operator==(const OutlineEdge&) const = default;
 };
 
 /// The narrowest overlap that counts, in world units. Without it, rounding would decide about shapes laid edge to edge.

@@ -70,6 +70,8 @@ public:
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
     /// Those without a parent that are not about to be destroyed.
     std::vector<Object*> roots() const;
+    /// True while the objects of a scene that has ended are being destroyed.
+    bool isClearing() const { return clearing_; }
 
 private:
     friend class Builder;
@@ -103,6 +105,7 @@ private:
     std::vector<Ref<Object>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     int lastId_ = 0;
+    bool clearing_ = false;
 };
 
 } // namespace korvanth

@@ -1,0 +1,12 @@
+#include "engine/audio/register.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/registry.h"
+
+namespace korvanth {
+
+void registerAudioComponents(Registry& registry) {
+    registry.add<AudioSource>();
+}
+
+} // namespace korvanth

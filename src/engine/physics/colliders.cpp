@@ -1,0 +1,76 @@
+#include "engine/physics/colliders.h"
+
+#include "engine/physics/decomposition.h"
+#include "engine/scene/schema.h"
+
+namespace korvanth {
+
+void SizedCollider::describe(Schema& schema) {
+    Collider::describe(schema);
+    KORVANTH_SETTINGS(schema, size_);
+    schema.property("size", &SizedCollider::size, &SizedCollider::setSize);
+}
+
+void SizedCollider::setSize(Vec2 size) {
+    size_ = size;
+    reshaped();
+}
+
+void BoxCollider::addShapes(std::vector<Shape>& shapes) const {
+    const Affine toWorld = placement();
+    if (toWorld.determinant() * size().x * size().y != 0)
+        shapes.push_back(Shape::box(Bounds::around({}, size())).transformed(toWorld));
+}
+
+void CapsuleCollider::addShapes(std::vector<Shape>& shapes) const {
+    const Affine toWorld = placement();
+    Vec2 along = toWorld.yAxis * (size().y / 2);
+    Vec2 across = toWorld.xAxis * (size().x / 2);
+    if (along.lengthSquared() < across.lengthSquared())
+        std::swap(along, across);
+    const float radius = across.length();
+    const Vec2 toEnd = along - along.normalized() * radius;
+    if (radius > 0)
+        shapes.push_back(Shape::capsule(toWorld.origin - toEnd, toWorld.origin + toEnd, radius));
+}
+
+void CircleCollider::describe(Schema& schema) {
+    Collider::describe(schema);
+    KORVANTH_SETTINGS(schema, radius_);
+    schema.property("radius", &CircleCollider::radius, &CircleCollider::setRadius);
+}
+
+void CircleCollider::addShapes(std::vector<Shape>& shapes) const {
+    const Affine toWorld = placement();
+    if (radius_ > 0 && toWorld.determinant() != 0)
+        shapes.push_back(
+            Shape::circle(toWorld.origin, radius_ * std::max(toWorld.xAxis.length(), toWorld.yAxis.length())));
+}
+
+void CircleCollider::setRadius(float radius) {
+    radius_ = radius;
+    reshaped();
+}
+
+void PolygonCollider::describe(Schema& schema) {
+    Collider::describe(schema);
+    KORVANTH_SETTINGS(schema, points_);
+    schema.property("points", &PolygonCollider::points, &PolygonCollider::setPoints);
+}
+
+void PolygonCollider::addShapes(std::vector<Shape>& shapes) const {
+    if (triangles_.empty())
+        triangles_ = triangulate(points_);
+    const Affine toWorld = placement();
+    for (const Shape& triangle : triangles_)
+        if (toWorld.determinant() * triangle.area() != 0)
+            shapes.push_back(triangle.transformed(toWorld));
+}
+
+void PolygonCollider::setPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    triangles_.clear();
+    reshaped();
+}
+
+} // namespace korvanth

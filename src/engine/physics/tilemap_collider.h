@@ -1,0 +1,29 @@
+// Gives every tile of the tile map on its object a box. Queries meet a few merged boxes, and bodies slide along one
+// unbroken outline, so nothing catches on the seams. Tiles that are set or cleared count from the next update.
+#pragma once
+
+#include "engine/physics/collider.h"
+
+#include <set>
+
+namespace korvanth {
+
+class Tilemap;
+
+class TilemapCollider : public Collider {
+public:
+    void onCreate() override;
+    void update() override;
+
+    void addShapes(std::vector<Shape>& shapes) const override;
+    void addOutline(std::vector<OutlineEdge>& edges) const override;
+
+private:
+    std::set<Vec2i> cells() const;
+    Affine cellsToWorld() const;
+
+    Ref<Tilemap> map_;
+    int revision_ = 0;
+};
+
+} // namespace korvanth
