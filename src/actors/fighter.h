@@ -35,7 +35,7 @@ public:
     /// In the order in which they are asked to take a hit.
     std::vector<Ref<Armor>> armors;
     /// Talents first, then the skills of this run as they were learned.
-    std::vector<Skill> skills;
+    std::vector<SkillRecord> skills;
     Signal<> skillsChanged;
     Signal<> hpChanged;
 
@@ -137,7 +137,7 @@ public:
     void untint();
 
     /// The first held skill of that key, or null.
-    const Skill* findSkill(std::string_view skillName) const;
+    const SkillRecord* findSkill(std::string_view skillName) const;
     /// Whether that first skill has reached level 1.
     bool hasLearned(std::string_view skillName) const;
     /// The sum of `skillDamage` over every held skill of that key.
@@ -181,7 +181,7 @@ namespace Util {
 /// `apply(skill, value)` for the fighter's first skill of that key; without one, `value` as it is.
 template <class Value, class Apply>
 Value findSkillAndApply(const Fighter& fighter, std::string_view skillName, Value value, Apply apply) {
-    const Skill* skill = fighter.findSkill(skillName);
+    const SkillRecord* skill = fighter.findSkill(skillName);
     return skill ? apply(*skill, value) : value;
 }
 

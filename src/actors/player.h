@@ -194,7 +194,7 @@ private:
 
     // player_abilities.cpp
     Routine castLightning();
-    bool strikeLightning(const Skill& skill);
+    bool strikeLightning(const SkillRecord& skill);
     Routine castQuorathReverseSkill();
     Routine generateMoney();
     void graze();

@@ -5,6 +5,7 @@
 // _bullets.
 #pragma once
 
+#include "actors/timescale_items.h"
 #include "core/running_level.h"
 #include "engine/assets/sprite.h"
 #include "engine/math/color.h"
@@ -19,7 +20,6 @@
 namespace korvanth {
 
 class Camera;
-class ChangeTimescaleItem;
 class FloatingText;
 class LevelEnabledItem;
 class Light2D;
@@ -99,7 +99,7 @@ public:
     Ref<Object> touchPad;
     Ref<Object> mapEditor;
     std::vector<Ref<main::EnemySpawner>> spawners;
-    std::vector<Ref<ChangeTimescaleItem>> currentExecutingChangeTimescaleItems;
+    TimescaleItems currentExecutingChangeTimescaleItems;
 
     // Pictures, and the templates that loot and effects copy
 
