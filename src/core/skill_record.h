@@ -1,11 +1,12 @@
 // The plain data of a skill. It is all that the save knows of a talent; the rules of learning build on it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace korvanth {
 
-struct SkillRecord {
+struct Skill {
     /// The key by which rules look the skill up; case matters.
     std::string skillName;
     std::string requiredSkillName;
@@ -27,8 +28,8 @@ struct SkillRecord {
     std::string skillIconPath;
     /// Bought in the training room and kept from run to run.
     bool isTalent = false;
-
-    bool operator==(const SkillRecord&) const = default;
+    /// Runs once, after the skill has been learned.
+    std::function<void(const Skill&)> callbackAfterLearn;
 };
 
 } // namespace korvanth

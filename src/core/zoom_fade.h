@@ -12,6 +12,7 @@ namespace korvanth {
 class CanvasGroup;
 class Image;
 class SpriteRenderer;
+enum class Material;
 
 namespace VFX {
 enum class FadeType { FadeIn, FadeOut, None };
@@ -20,8 +21,9 @@ enum class FadeType { FadeIn, FadeOut, None };
 /// What a tweened effect may be given beyond its picture, place and timing.
 struct ZoomFadeOptions {
     std::function<void()> completedCallback;
-    /// Lends its colour and its material; without it the picture is white.
+    /// Lends its colour; without it the picture is white.
     const SpriteRenderer* sourceSpriteRenderer = nullptr;
+    std::optional<Material> material;
     Object* parent = nullptr;
     std::optional<float> rot;
     std::optional<Vec3> localScale;
