@@ -1,0 +1,58 @@
+// The text of a bullet pattern, cut into lines and commands (see docs/bullet-patterns.md). Values are read once, when
+// the text is cut; a malformed command keeps its fault and fails only when a salvo reaches it.
+#pragma once
+
+#include "weapons/position_expression.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvanth {
+
+struct Salvo;
+
+/// A command's value. The command's key decides which of the fields it fills.
+struct PatternValue {
+    float number = 0;
+    int integer = 0;
+    bool flag = false;
+    std::vector<float> numbers;
+    std::vector<int> integers;
+    PositionExpression position;
+    std::string text;
+};
+
+struct PatternCommand {
+    /// As written, for reports.
+    std::string text;
+    /// Null for a key that the language does not have; such a command is ignored.
+    void (*apply)(Salvo&, const PatternValue&) = nullptr;
+    PatternValue value;
+    /// Why the value could not be read; empty if it could.
+    std::string fault;
+
+    /// Reads a piece of a line, such as "bc=5".
+    static PatternCommand read(std::string_view piece);
+    /// Throws, naming the command, if it cannot be carried out.
+    void run(Salvo& salvo) const;
+};
+
+using PatternLine = std::vector<PatternCommand>;
+using PatternLines = std::vector<PatternLine>;
+
+/// Every line that is neither blank nor a comment.
+PatternLines cutPattern(std::string_view text);
+
+/// The pattern of one of an enemy's stages, both whole and as the blocks between its "----" lines.
+struct StagePattern {
+    explicit StagePattern(std::string_view text);
+
+    std::shared_ptr<const PatternLines> whole;
+    std::vector<std::shared_ptr<const PatternLines>> blocks;
+};
+
+/// One text for each command that is malformed or has an unknown key.
+std::vector<std::string> findPatternFaults(std::string_view text);
+
+} // namespace korvanth
