@@ -1,5 +1,6 @@
 #include "engine/system/http.h"
 
+#include "engine/scene/world.h"
 #include "engine/system/text.h"
 
 #include <curl/curl.h>
@@ -50,6 +51,12 @@ bool isLoopback(const std::string& address) {
     return host == "localhost" || host == "[::1]" ||
            (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
 }
+
+struct HttpService : Service {
+    void beginFrame() override { client.poll(); }
+
+    HttpClient client;
+};
 
 } // namespace
 
@@ -152,6 +159,18 @@ void HttpClient::poll() {
         transfer->finish(ended->data.result);
         running.erase(transfer);
     }
+}
+
+bool HttpClient::busy() const {
+    return !transfers_->running.empty();
+}
+
+HttpRequest Http::get(std::string_view address) {
+    return World::current().service<HttpService>().client.get(address);
+}
+
+bool Http::busy() {
+    return World::current().service<HttpService>().client.busy();
 }
 
 std::string urlEscape(std::string_view text) {

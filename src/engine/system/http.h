@@ -49,6 +49,7 @@ public:
     HttpRequest get(std::string_view address);
     /// Moves every request on as far as it goes without waiting.
     void poll();
+    bool busy() const;
 
 private:
     struct Transfer;
@@ -59,6 +60,8 @@ private:
 /// The current world's client, which is polled once a frame.
 struct Http {
     static HttpRequest get(std::string_view address);
+    /// Whether any request is still under way.
+    static bool busy();
 };
 
 /// The form encoding of a query value: a space is "+", and every byte but letters, digits and "-_.*" is "%XX".

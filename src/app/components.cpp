@@ -1,0 +1,21 @@
+#include "app/components.h"
+
+#include "engine/engine_components.h"
+#include "engine/scene/registry.h"
+
+namespace korvanth {
+
+void registerAllComponents(Registry& registry) {
+    registerEngineComponents(registry);
+}
+
+const Registry& allComponents() {
+    static const Registry registry = [] {
+        Registry filled;
+        registerAllComponents(filled);
+        return filled;
+    }();
+    return registry;
+}
+
+} // namespace korvanth

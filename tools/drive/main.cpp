@@ -1,0 +1,43 @@
+#include "check.h"
+#include "commands.h"
+#include "play.h"
+
+#include <cstdlib>
+
+namespace korvanth::drive {
+namespace {
+
+bool run(int argc, char** argv) {
+    std::string scriptPath;
+    bool check = false;
+    const std::optional<Options> options =
+        parseOptions(argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
+                     {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
+                      {"--check", "Build every scene and template instead of playing", &check}});
+    if (!options)
+        return true;
+    if (check)
+        return checkContent(options->contentFolder);
+    if (scriptPath.empty())
+        throw Failure("name an edition and a script, or give --check (--help lists the options)");
+
+    const Script script = readScript(scriptPath);
+    Play play(*options);
+    runScript(play, script);
+    play.stop();
+    return true;
+}
+
+} // namespace
+} // namespace korvanth::drive
+
+int main(int argc, char** argv) {
+    // Line by line, so that printed values keep their place among the log's lines.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    try {
+        return korvanth::drive::run(argc, argv) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& problem) {
+        fmt::print(stderr, "korvanth-drive: {}\n", problem.what());
+        return EXIT_FAILURE;
+    }
+}
