@@ -13,6 +13,9 @@ public:
     static Address ofSetting(Object& object, const Node& name);
     static Address ofOperation(Object& object, const Node& name);
 
+    /// Checks the name against the registered classes alone, for an object that does not exist yet.
+    static void check(const Node& name, bool isOperation);
+
     /// The type of the setting or of the operation's argument; null for an operation without one.
     const ValueType* type() const { return member_ ? member_->type : operation_->parameterType; }
     bool exists() const { return anchor_ != nullptr; }
@@ -28,6 +31,8 @@ public:
     Address remapped(const Remap& remap) const;
 
 private:
+    static Address of(Object& object, const Node& name, bool isOperation);
+    void bind(const Description& description, const Node& name, bool isOperation);
     void* owner() const;
 
     Ref<Referent> anchor_;

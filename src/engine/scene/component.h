@@ -38,7 +38,7 @@ public:
     virtual void onDisable() {}
     /// At the end of the frame, and only if `onCreate` has run.
     virtual void onDestroy() {}
-    /// The object or one above it has moved, turned, been scaled or got a new parent. Meant for marking caches stale.
+    /// The object or one above it has moved, turned, been scaled or got a new parent or layer. Meant for marking caches stale.
     virtual void onTransformChanged() {}
     /// The object, active or not, has got a new parent and kept either its place in the world or its local values.
     virtual void onParentChanged(bool /*keptWorldPlace*/) {}
@@ -88,6 +88,9 @@ private:
 
     /// Runs whichever of the created, enabled and disabled hooks the present state calls for.
     void refresh();
+    void create();
+    void begin();
+    void enlist(bool listed);
     void finish();
 
     Object* object_ = nullptr;
@@ -98,6 +101,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool doomed_ = false;
+    bool finished_ = false;
     std::array<int, 3> hookPlaces_{-1, -1, -1};
     std::vector<RoutineHandle> routines_;
     std::string label_;

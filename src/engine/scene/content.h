@@ -46,7 +46,7 @@ public:
     /// The file at a full path, parsed once.
     const Node& document(const std::string& path) const;
 
-    /// A template or scene with every `from` in it worked out, once.
+    /// A template or scene with every `from` in it worked out, once, for the present device and screen shape.
     const Node& templateNamed(const Node& name) const;
     const Node& sceneNamed(const Node& name) const;
 
@@ -58,6 +58,8 @@ public:
 private:
     friend class Inheritance;
 
+    void readEdition(const std::string& name);
+    const Node& resolved(const Node& name, const std::string& folder) const;
     Node merged(std::string_view relativePath) const;
 
     std::string root_;

@@ -28,6 +28,8 @@ public:
     /// Reads YAML. A scalar tagged `!file` stands for the text of that file of `content`.
     static Node parse(const std::string& yaml, const std::string& fileName, const Content* content = nullptr);
     static Node scalar(std::string text);
+    /// A scalar whose complaints point where this node's do.
+    Node withText(std::string text) const;
 
     Kind kind() const { return kind_; }
     bool isEmpty() const { return kind_ == Kind::Empty; }
@@ -62,6 +64,10 @@ public:
 private:
     friend class NodeParser;
     friend class Inheritance;
+
+    /// The value under a key, added if it is missing.
+    Node& slot(std::string_view key);
+    void becomeEmpty(Kind kind, const Node& origin);
 
     Kind kind_ = Kind::Empty;
     int line_ = 0;

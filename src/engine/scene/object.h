@@ -140,9 +140,13 @@ private:
     void updatePlacement() const;
     void transformChanged();
     void attachTo(Object* parent);
+    Component& attach(const ComponentType& type, std::string label);
+    void detach(const Component& component);
     /// Brings `activeInWorld_` up to date from here downwards, then runs the hooks that follow from it.
     void refreshActivity();
     void spreadActivity(std::vector<Component*>& affected);
+    static void notify(std::vector<Component*>& affected);
+    void shutDown();
     void deliver(std::string_view operation, const std::type_info* type, const void* argument);
 
     Vec3 localPosition_;

@@ -16,7 +16,7 @@ public:
     static constexpr float readyProgress = 0.9f;
 
     /// The switch happens at the end of the frame: every object that is not kept is destroyed, then the new scene's are
-    /// created; they start in the next frame. An unknown scene throws a `ContentError`.
+    /// created and started. An unknown scene throws a `ContentError`.
     static void load(std::string_view name);
     static void load(int buildIndex);
     /// Switches at once, between two frames: for the first scene. A broken scene throws a `ContentError`.

@@ -21,18 +21,29 @@ namespace korvanth {
 /// at the top of the scene, and "$enemies/bat" is a template. "#label" after any of these picks a labelled component.
 class Reading {
 public:
-    /// `scene` holds the topmost objects that were built along with `holder`. With `lenient`, a reference that leads
-    /// out of them is left empty: a template that only serves as a part of scenes can then be checked alone.
-    Reading(Object& holder, const std::vector<Object*>& scene, bool lenient = false)
-        : holder_(holder), scene_(scene), lenient_(lenient) {}
+    /// What is being built. A `Fragment` is a template that is checked alone although it only serves as a part of
+    /// scenes; a reference that leads out of it is left empty.
+    enum class Scope { Scene, Template, Fragment };
 
+    /// `scene` holds the topmost objects that were built along with `holder`.
+    Reading(Object& holder, const std::vector<Object*>& scene, Scope scope = Scope::Scene)
+        : holder_(holder), scene_(scene), scope_(scope) {}
+
+    Object& holder() const { return holder_; }
+    Scope scope() const { return scope_; }
+
+    /// Null when the path leads nowhere.
+    Object* find(std::string_view path) const;
     Object* object(const Node& reference) const;
     Component* component(const Node& reference, bool (*matches)(Component&), const std::type_info& type) const;
 
 private:
+    Object* nearest(std::string_view name) const;
+    Object* topmost(std::string_view name) const;
+
     Object& holder_;
     const std::vector<Object*>& scene_;
-    bool lenient_;
+    Scope scope_;
 };
 
 /// Says what a reference turns into when a tree of objects is copied.

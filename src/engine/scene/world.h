@@ -87,6 +87,7 @@ private:
     Object& makeObject(std::string name, bool isTemplate);
     void runStarts();
     void destroyDoomed();
+    void sweep(const std::vector<Object*>& dead);
     void destroyScene(bool evenKept);
 
     static inline World* current_ = nullptr;

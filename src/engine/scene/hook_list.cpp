@@ -1,0 +1,49 @@
+#include "engine/scene/hook_list.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/failure.h"
+
+namespace korvanth {
+
+void HookList::add(Component& component) {
+    component.hookPlaces_[number_] = static_cast<int>(members_.size());
+    members_.push_back(&component);
+}
+
+void HookList::remove(Component& component) {
+    members_[static_cast<std::size_t>(component.hookPlaces_[number_])] = nullptr;
+    hasGaps_ = true;
+}
+
+void HookList::run(void (Component::*hook)()) {
+    if (hasGaps_)
+        closeGaps();
+    const std::size_t count = members_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* member = members_[i];
+        if (!member)
+            continue;
+        try {
+            (member->*hook)();
+        } catch (...) {
+            reportFailure(member->type().name);
+        }
+    }
+}
+
+void HookList::closeGaps() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        if (!members_[i])
+            continue;
+        if (kept != i) {
+            members_[kept] = members_[i];
+            members_[kept]->hookPlaces_[number_] = static_cast<int>(kept);
+        }
+        ++kept;
+    }
+    members_.resize(kept);
+    hasGaps_ = false;
+}
+
+} // namespace korvanth

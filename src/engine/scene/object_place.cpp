@@ -1,0 +1,75 @@
+// An object's place. Local values are stored; the place in the world is worked out when somebody asks for it.
+#include "engine/scene/object.h"
+
+namespace korvanth {
+namespace {
+
+/// Into the range above -180 and up to 180.
+float wrapped(float degrees) {
+    if (degrees > -180 && degrees <= 180)
+        return degrees;
+    const float rest = std::remainder(degrees, 360.f);
+    return rest == -180 ? 180 : rest;
+}
+
+/// -1 where a turn shows mirrored.
+float handedness(Vec3 scale) {
+    return sign(scale.x) * sign(scale.y);
+}
+
+} // namespace
+
+void Object::updatePlacement() const {
+    placement_ = {Affine::from(localPosition_, localRotation_, localScale_), localPosition_, localScale_,
+                  localRotation_};
+    if (parent_) {
+        const Placement& above = parent_->placed();
+        placement_.matrix = above.matrix * placement_.matrix;
+        placement_.position = withDepth(placement_.matrix.origin, above.position.z + localPosition_.z);
+        placement_.scale = above.scale * localScale_;
+        placement_.rotation = wrapped(above.rotation + handedness(above.scale) * localRotation_);
+    }
+    placementStale_ = false;
+}
+
+void Object::transformChanged() {
+    placementStale_ = true;
+    for (Component* watcher : transformWatchers_)
+        if (watcher->created_)
+            watcher->onTransformChanged();
+    for (Object* child : children_)
+        child->transformChanged();
+}
+
+void Object::setPosition(Vec3 position) {
+    if (parent_)
+        position = withDepth(parent_->localToWorld().inverse().point(position), position.z - parent_->position().z);
+    setLocalPosition(position);
+}
+
+void Object::setRotation(float degrees) {
+    setLocalRotation(parent_ ? (degrees - parent_->rotation()) * handedness(parent_->worldScale()) : degrees);
+}
+
+void Object::rotateAround(Vec2 center, float degrees) {
+    moveTo(center + (position().xy() - center).rotated(degrees));
+    setRotation(rotation() + degrees);
+}
+
+void Object::setLocalPosition(Vec3 position) {
+    if (std::exchange(localPosition_, position) != position)
+        transformChanged();
+}
+
+void Object::setLocalRotation(float degrees) {
+    degrees = wrapped(degrees);
+    if (std::exchange(localRotation_, degrees) != degrees)
+        transformChanged();
+}
+
+void Object::setLocalScale(Vec3 scale) {
+    if (std::exchange(localScale_, scale) != scale)
+        transformChanged();
+}
+
+} // namespace korvanth

@@ -1,0 +1,137 @@
+#include "engine/time/scheduler.h"
+
+#include "engine/scene/failure.h"
+#include "engine/time/time.h"
+
+namespace korvanth {
+namespace {
+
+/// A wait of 0.05f is over after three frames of 1/60 s, although the float is a little longer.
+constexpr double tolerance = 1e-5;
+/// How many of this frame's newest batches are searched for the same wait.
+constexpr std::size_t mostOpenBatches = 16;
+
+Scheduler& scheduler() {
+    return World::current().service<Scheduler>();
+}
+
+} // namespace
+
+void Wait::await_suspend(std::coroutine_handle<> routine) const {
+    scheduler().suspend(routine, *this);
+}
+
+bool RoutineHandle::isRunning() const {
+    return generation_ != 0 && World::exists() && scheduler().isRunning(*this);
+}
+
+void RoutineHandle::stop() const {
+    if (isRunning())
+        scheduler().stop(*this);
+}
+
+RoutineHandle Scheduler::adopt(Routine routine, const std::string& origin) {
+    RoutineHandle handle;
+    if (!routine.frame_)
+        return handle;
+    if (freeTasks_.empty()) {
+        freeTasks_.push_back(static_cast<std::uint32_t>(tasks_.size()));
+        tasks_.emplace_back();
+    }
+    handle.slot_ = freeTasks_.back();
+    freeTasks_.pop_back();
+    Task& task = tasks_[handle.slot_];
+    task.innermost = routine.frame_;
+    task.routine = std::move(routine);
+    task.origin = &origin;
+    handle.generation_ = task.generation;
+    return handle;
+}
+
+bool Scheduler::isRunning(RoutineHandle handle) const {
+    return handle.slot_ < tasks_.size() && tasks_[handle.slot_].generation == handle.generation_ &&
+           !tasks_[handle.slot_].stopped;
+}
+
+void Scheduler::resume(RoutineHandle handle) {
+    if (!isRunning(handle))
+        return;
+    const RoutineHandle outer = std::exchange(executing_, handle);
+    tasks_[handle.slot_].executing = true;
+    tasks_[handle.slot_].innermost.resume();
+    executing_ = outer;
+
+    // Looked up again: the routine may have started others, and so moved the tasks.
+    Task& task = tasks_[handle.slot_];
+    task.executing = false;
+    if (!task.stopped && !task.routine.frame_.done())
+        return;
+    const std::exception_ptr failure = task.routine.frame_.promise().failure;
+    const std::string& origin = *task.origin;
+    release(handle.slot_);
+    if (failure)
+        guarded("a routine of " + origin, [&failure] { std::rethrow_exception(failure); });
+}
+
+void Scheduler::stop(RoutineHandle handle) {
+    if (tasks_[handle.slot_].executing)
+        tasks_[handle.slot_].stopped = true;
+    else
+        release(handle.slot_);
+}
+
+void Scheduler::release(std::uint32_t slot) {
+    // The frame is destroyed last, when the books are in order, since its locals may start or stop routines.
+    Task& task = tasks_[slot];
+    const Routine ended = std::move(task.routine);
+    ++task.generation;
+    task.stopped = false;
+    freeTasks_.push_back(slot);
+}
+
+void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
+    tasks_[executing_.slot_].innermost = innermost;
+    (wait.duration > 2 * tolerance ? batchFor(wait) : nextFrame_).push_back(executing_);
+}
+
+Scheduler::Batch& Scheduler::batchFor(Wait wait) {
+    for (const OpenBatch& open : openBatches_)
+        if (open.wait.duration == wait.duration && open.wait.realTime == wait.realTime)
+            return batches_[open.batch];
+    if (freeBatches_.empty()) {
+        freeBatches_.push_back(batches_.size());
+        batches_.emplace_back();
+    }
+    const std::size_t batch = freeBatches_.back();
+    freeBatches_.pop_back();
+    if (openBatches_.size() == mostOpenBatches)
+        openBatches_.erase(openBatches_.begin());
+    openBatches_.push_back({wait, batch});
+    const double now = wait.realTime ? Time::clock_.real : Time::clock_.game;
+    (wait.realTime ? realAlarms_ : gameAlarms_).push({now + wait.duration, ++alarmCount_, batch});
+    return batches_[batch];
+}
+
+void Scheduler::beginFrame() {
+    openBatches_.clear();
+    due_.swap(nextFrame_);
+    wake(gameAlarms_, Time::clock_.game);
+    wake(realAlarms_, Time::clock_.real);
+}
+
+void Scheduler::wake(Alarms& alarms, double now) {
+    for (; !alarms.empty() && alarms.top().time <= now + tolerance; alarms.pop()) {
+        Batch& batch = batches_[alarms.top().batch];
+        due_.insert(due_.end(), batch.begin(), batch.end());
+        batch.clear();
+        freeBatches_.push_back(alarms.top().batch);
+    }
+}
+
+void Scheduler::resumeDue() {
+    for (const RoutineHandle handle : due_)
+        resume(handle);
+    due_.clear();
+}
+
+} // namespace korvanth
