@@ -1,5 +1,6 @@
 #include "engine/render/register.h"
 
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/impulse_source.h"
 #include "engine/render/light_2d.h"
@@ -16,7 +17,9 @@ namespace korvanth {
 void registerRenderComponents(Registry& registry) {
     registry.add<SpriteRenderer, SpriteOutline, Tilemap, ParticleSystem, TrailRenderer>();
     registry.add<Light2D, Volume, Camera, VirtualCamera, ImpulseSource>();
+    registry.add<Animator>();
     registry.addCheck(&Tilemap::check);
+    registry.addCheck(&Animator::check);
 }
 
 } // namespace korvanth

@@ -56,6 +56,8 @@ Object& instantiate(const Object& original, Vec3 position, float rotation, Objec
     const Copier copier(original, parent);
     copier.copy().setPosition(position);
     copier.copy().setRotation(rotation);
+    for (const auto& component : copier.copy().allComponents())
+        component->onParentChanged(true);
     return copier.bringToLife();
 }
 

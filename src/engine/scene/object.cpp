@@ -143,6 +143,8 @@ void Object::setParent(Object* parent, bool keepWorldPlace) {
         setRotation(before.rotation);
         setPosition(before.position);
     }
+    for (const auto& component : components_)
+        component->onParentChanged(keepWorldPlace);
     refreshActivity();
 }
 

@@ -1,0 +1,88 @@
+#include "engine/scene/probe.h"
+
+namespace korvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using ObjectTest = ProbeTest;
+
+TEST_F(ObjectTest, CreationRunsInsideTheCallAndStartWaitsForTheFrame) {
+    Object& object = build("{name: A, active: false, Probe: {}, children: [{name: B, Probe: {enabled: false}}]}");
+    EXPECT_THAT(takeDiary(), IsEmpty());
+    object.setActive(true);
+    EXPECT_THAT(takeDiary(), ElementsAre("A create", "B create", "A enable"));
+    runFrames(2);
+    EXPECT_THAT(takeDiary(), ElementsAre("A start"));
+
+    const Ref<Object> child = object.child("B");
+    object.destroy();
+    EXPECT_TRUE(child);
+    runFrames();
+    EXPECT_THAT(takeDiary(), ElementsAre("A disable", "A destroy", "B destroy"));
+    EXPECT_THROW(child->name(), std::runtime_error);
+}
+
+TEST_F(ObjectTest, UpdatesSurviveDestructionCreationAndFailureInTheirMidst) {
+    Probe& first = build<Probe>("{Probe: {}}");
+    Probe& second = build<Probe>("{Probe: {}}");
+    Probe& third = build<Probe>("{Probe: {}}");
+    int updates = 0;
+    first.whenUpdated = [&] {
+        second.object().setActive(false);
+        first.object().destroy();
+        for (int i = 0; i < 100; ++i)
+            instantiate(third.object());
+        throw std::runtime_error("broken");
+    };
+    second.whenUpdated = [] { FAIL() << "an inactive object was updated"; };
+    third.whenUpdated = [&] { ++updates; };
+    runFrames(3);
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(Object::findAll<Probe>().size(), 101u);
+    EXPECT_THAT(takeErrors(), ElementsAre("broken"));
+}
+
+TEST_F(ObjectTest, ACopyTakesPresentSettingsAndItsInnerReferencesPointIntoIt) {
+    Object& outside = build("{name: Outside}");
+    Probe& original = build<Probe>(R"(
+        name: Bat
+        Probe: {other: Outside, partner: Wing, fired: [{target: Wing, call: Probe.add, with: 5}]}
+        children: [{name: Wing, Probe: {other: ..}}])");
+    original.xpValue = 7;
+
+    Probe& copy = instantiate(original);
+    copy.fired();
+    EXPECT_EQ(copy.object().name(), "Bat(Clone)");
+    EXPECT_EQ(copy.xpValue, 7);
+    EXPECT_EQ(copy.other, &outside);
+    EXPECT_EQ(copy.partner->other, &copy.object());
+    EXPECT_EQ(copy.partner->xpValue, 6);
+    EXPECT_EQ(original.partner->xpValue, 1);
+}
+
+TEST_F(ObjectTest, AMessageReachesEveryComponentWithThatOperationAndArgument) {
+    Object& object = build("{Probe: {}, Probe#twin: {xpValue: 10}}");
+    object.sendMessage("add", 2);
+    object.sendMessage("add", std::string("wrong type"));
+    object.setActive(false);
+    object.sendMessage("add", 2);
+    EXPECT_EQ(object.components<Probe>()[0]->xpValue, 3);
+    EXPECT_EQ(object.components<Probe>()[1]->xpValue, 12);
+}
+
+TEST_F(ObjectTest, AWorldRotationHoldsBelowAMirroredParent) {
+    Object& hand =
+        *build("{position: [1, 0], scale: [-2, 2], children: [{name: Hand, position: [1, 0]}]}").child("Hand");
+    hand.setRotation(30);
+    EXPECT_FLOAT_EQ(hand.position().x, -1);
+    EXPECT_FLOAT_EQ(hand.localRotation(), -30);
+    EXPECT_NEAR(hand.localToWorld().xAxis.angle(), -150, 1e-3);
+
+    hand.setParent(nullptr);
+    EXPECT_NEAR(hand.localToWorld().xAxis.angle(), -150, 1e-3);
+    EXPECT_FLOAT_EQ(hand.position().x, -1);
+}
+
+} // namespace
+} // namespace korvanth

@@ -1,0 +1,109 @@
+#include "engine/scene/probe.h"
+
+namespace korvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScenesTest : public ProbeTest {
+protected:
+    ScenesTest() {
+        put("common/layers.yaml", "{layers: [Default], sorting: [Default]}");
+        put("editions/demo/edition.yaml", "{identifier: demo, title: Demo, scenes: [One, Two]}");
+        put("common/scenes/One.yaml", "objects: [{name: Late, Probe: {}}, {name: Early, EarlyProbe: {}}]");
+        put("common/scenes/Two.yaml", "{from: One, objects: [{name: Late, remove: true}]}");
+    }
+
+    void put(const std::string& name, const std::string& text) { files::write(folder_.path() + "/" + name, text); }
+    void beginDemo() { begin("demo", folder_.path()); }
+
+private:
+    files::TemporaryFolder folder_;
+};
+
+TEST_F(ScenesTest, ASwitchEndsTheOldSceneFirstAndStartsByPriority) {
+    beginDemo();
+    Scenes::open("One");
+    EXPECT_THAT(takeDiary(),
+                ElementsAre("Early create", "Late create", "Early enable", "Late enable", "Early start", "Late start"));
+
+    Object::find("Late")->keepAcrossScenes();
+    Scenes::load(1);
+    EXPECT_EQ(Scenes::activeName(), "One");
+    runFrames();
+    EXPECT_THAT(takeDiary(),
+                ElementsAre("Early disable", "Early destroy", "Early create", "Early enable", "Early start"));
+    EXPECT_TRUE(Object::find("Late"));
+}
+
+TEST_F(ScenesTest, ALoadInTheBackgroundWaitsForLeave) {
+    beginDemo();
+    Scenes::open("One");
+    Scenes::loadInBackground("Two");
+    run(1);
+    EXPECT_EQ(Scenes::loadProgress(), Scenes::readyProgress);
+    EXPECT_EQ(Scenes::activeIndex(), 0);
+    Scenes::allowActivation();
+    runFrames();
+    EXPECT_EQ(Scenes::activeIndex(), 1);
+}
+
+TEST_F(ScenesTest, AnEditionsTemplateListsOnlyItsDifferences) {
+    put("common/templates/bat.yaml", R"(
+        Probe: {xpValue: 2, list: [1], other: $bat}
+        children: [{name: Body, children: [{name: Wing, Probe: {}}, {name: Tail}]}])");
+    put("editions/demo/templates/bat.yaml", R"(
+        from: bat
+        EarlyProbe: {replaces: Probe, mood: Wild, list+: [2]}
+        mobile: {EarlyProbe: {xpValue: 3}}
+        children: [{name: Body/Wing, Probe: remove}, {name: ./Tail, remove: true}, {name: Horn}, {name: Horn}])");
+    options.mobile = true;
+    beginDemo();
+
+    Object& bat = Templates::named("bat");
+    const Probe& probe = *Ref(bat.component<EarlyProbe>());
+    EXPECT_EQ(probe.xpValue, 3);
+    EXPECT_EQ(probe.mood, Probe::Mood::Wild);
+    EXPECT_THAT(probe.list, ElementsAre(1, 2));
+    EXPECT_EQ(probe.other, &bat);
+    EXPECT_EQ(bat.componentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(bat.descendant("Tail"), nullptr);
+    EXPECT_EQ(bat.children().size(), 3u);
+    EXPECT_THAT(takeDiary(), testing::IsEmpty()) << "a template runs no hooks";
+}
+
+TEST_F(ScenesTest, ATemplatesEventFindsItsSceneTargetWhenItIsRaised) {
+    put("common/templates/button.yaml", "Probe: {fired: [{target: /Early, set: Probe.xpValue, to: 9}]}");
+    beginDemo();
+    Object& button = Templates::named("button");
+    Scenes::open("One");
+    instantiate(button).component<Probe>()->fired();
+    EXPECT_EQ(Object::find("Early")->component<Probe>()->xpValue, 9);
+}
+
+TEST_F(ScenesTest, AFaultNamesItsLineAndTheChoices) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Probe: {xpValu: 2}", R"(Probe has no setting "xpValu" (did you mean "xpValue"?))"},
+        {"Prob: {}", R"(there is no component "Prob" (did you mean "Probe"?))"},
+        {"Probe: {mood: Sleepy}", "(choose from Calm, Wild)"},
+        {"Probe: {xpValue: 1.5}", "expected a whole number"},
+        {"Probe: {other: Nobody}", R"(there is no object "Nobody")"},
+        {"Probe: {fired: [{call: Probe.ad, with: 1}]}", R"((did you mean "add"?))"},
+        {"Probe: {fired: [{call: Probe.add}]}", "needs a value"},
+        {"from: nothing", R"(there is no "nothing" among the templates)"},
+        {"layer: Water", "(choose from Default)"},
+        {"name: B", "stands twice"},
+        {"Probe: {]", ""},
+    };
+    for (const auto& [line, message] : cases) {
+        put("common/scenes/One.yaml", "objects:\n  - name: A\n    " + line + "\n");
+        beginDemo();
+        EXPECT_THAT([] { Scenes::open("One"); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                                     HasSubstr("common/scenes/One.yaml:3: "), HasSubstr(message))))
+            << line;
+    }
+}
+
+} // namespace
+} // namespace korvanth
