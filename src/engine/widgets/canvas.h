@@ -23,6 +23,9 @@ public:
     /// Enlarges a screen canvas beyond the scale at which its reference size fits.
     float scaleFactor = 1;
 
+    /// Canvases and rectangles are created before other components, which then find everything in its place.
+    static constexpr int creationPriority = -1000;
+
     /// The topmost canvas on or above an object, or null.
     static Canvas* rootOf(const Object& object);
 
@@ -41,6 +44,8 @@ public:
     bool isOnScreen() const;
     /// False for a canvas that is drawn as a part of the one above it.
     bool drawsItself() const;
+    /// Whether the canvas above draws this object: it has no canvas of its own that is disabled or sorted apart.
+    static bool isDrawnFromAbove(const Object& object);
     /// Screen pixels to a canvas unit, on a screen canvas.
     float screenScale() const;
     /// From the world's space to the screen: nothing for a screen canvas, else the camera's view.

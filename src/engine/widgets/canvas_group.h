@@ -12,10 +12,20 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    /// The alpha of the object's own group, and the product of those on and above it; 1 without any.
+    static float alphaOn(const Object& object);
+    static float alphaDownTo(const Object& object);
+    /// Whether every group on and above the object has a flag set.
+    static bool allAllow(const Object& object, bool CanvasGroup::*flag);
+
     void describe(Schema& schema) override;
 };
 
 /// What lies outside its rectangle is neither drawn nor hit by the pointer.
-class Mask : public Widget {};
+class Mask : public Widget {
+public:
+    /// The part of the screen that the masks above an object leave to it.
+    static Bounds windowFor(const Object& object);
+};
 
 } // namespace korvanth

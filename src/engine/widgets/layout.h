@@ -10,7 +10,7 @@ public:
     enum class Kind { Row, Column, Grid };
 
     Kind kind = Kind::Column;
-    /// Of a grid, whose cells are as large as its largest child; 0 for as many as fit.
+    /// Of a grid; 0 for as many as fit.
     int columns = 0;
     Vec2 spacing{8, 8};
     Margin padding;

@@ -42,6 +42,7 @@ private:
     void zoom(float factor, Vec2 screenCenter);
     void moveOnScreen(Vec2 step);
     void confine();
+    void endPinch();
 
     bool dragging_ = false;
     /// The distance between the two fingers in the last frame.

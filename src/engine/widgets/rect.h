@@ -25,12 +25,19 @@ enum class Anchor {
 };
 // clang-format on
 
+/// The point of a rectangle that the name says, as fractions of it.
+Vec2 pivotOf(Anchor anchor);
+
 /// In a scene file `[left, top, right, bottom]`, or one number for all four.
 struct Margin {
     Vec2 bottomLeft;
     Vec2 topRight;
 
     static Margin read(const Node& node);
+
+    Bounds inset(const Bounds& outer, Vec2 scale = {1, 1}) const {
+        return {outer.min + bottomLeft * scale, outer.max - topRight * scale};
+    }
 };
 
 class Rect : public Component {
@@ -75,8 +82,10 @@ public:
 private:
     /// 1 along each axis on which the anchors lie apart, else 0.
     Vec2 stretch() const;
-    /// Between the anchors and within the margins, in the parent's space.
-    Bounds anchorArea() const;
+    /// The two anchors in the parent's space.
+    Bounds anchors() const;
+    /// Between the anchors and within the margins.
+    Bounds anchorArea() const { return margin_.inset(anchors(), stretch()); }
     Vec2 anchorPoint() const;
     /// Moves the object and those below it to where their anchors now are.
     void arrange();
