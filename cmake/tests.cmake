@@ -18,6 +18,7 @@ add_floor(korvanth_test_support FOLDERS tests/support USES korvanth_engine korva
 # The lower floors are tested without the upper ones, which proves that they stand alone.
 set(engine_tests_use korvanth_engine)
 set(core_tests_use korvanth_core)
+set(programs_tests_use korvanth_engine)
 
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM test_folders support)
@@ -39,6 +40,6 @@ foreach(play IN LISTS plays)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
 
-if(TARGET korvanth-drive)
-    add_test(NAME content COMMAND korvanth-drive --check)
-endif()
+add_dependencies(programs_tests korvanth korvanth-drive)
+add_test(NAME content COMMAND korvanth-drive --check)
+add_test(NAME window COMMAND tests/programs/real_window $<TARGET_FILE:korvanth> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,118 @@
+// The game and the driver as a user meets them: a command line in; a message and an exit status out.
+#include "engine/system/files.h"
+#include "engine/system/text.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+namespace korvanth {
+namespace {
+
+using testing::HasSubstr;
+
+class Programs : public testing::Test {
+protected:
+    Programs() { std::filesystem::copy("tests/fixtures/content", content, std::filesystem::copy_options::recursive); }
+
+    /// Runs a program of the build folder on a copy of the showcase, on a machine without a display.
+    int run(const std::string& commandLine, const std::string& input = "") {
+        const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        files::write(folder.path() + "/in", input);
+        const int status = std::system(
+            fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
+                        "XDG_DATA_HOME='{0}/home' timeout 60 '{1}'/{2} --content content <in >out 2>&1",
+                        folder.path(), programs, commandLine)
+                .c_str());
+        output = files::read(folder.path() + "/out");
+        return WEXITSTATUS(status);
+    }
+
+    int drive(const std::string& script) { return run("korvanth-drive showcase -", script); }
+
+    void editScene(const std::string& from, const std::string& to) const {
+        const std::string scene = content + "/editions/showcase/scenes/Lantern.yaml";
+        files::write(scene, replaceAll(files::read(scene), from, to));
+    }
+
+    const files::TemporaryFolder folder;
+    const std::string content = folder.path() + "/content";
+    std::string output;
+};
+
+TEST_F(Programs, HelpListsTheEditions) {
+    EXPECT_EQ(run("korvanth --help"), 0);
+    EXPECT_THAT(output, HasSubstr("What the engine can draw"));
+}
+
+TEST_F(Programs, ABadCommandLineGetsOneClearMessage) {
+    const std::pair<const char*, const char*> cases[]{
+        {"korvanth showcse", "showcase"},
+        {"korvanth showcase --fast", "--fast"},
+        {"korvanth showcase --size 0x0", "1280x720"},
+        {"korvanth showcase --server ftp://host", "http://"},
+        {"korvanth showcase", "korvanth-drive"},
+        {"korvanth-drive showcase --scene Lanten -", "Lantern"},
+        {"korvanth-drive showcase absent.play", "cannot read absent.play"},
+    };
+    for (const auto& [commandLine, message] : cases) {
+        EXPECT_EQ(run(commandLine), 1) << commandLine;
+        EXPECT_THAT(output, HasSubstr(message)) << commandLine;
+    }
+    EXPECT_FALSE(files::exists(folder.path() + "/home"));
+}
+
+TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {
+    EXPECT_EQ(run("korvanth-drive --check"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("BoxCollider"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("Light2D")));
+
+    editScene("sprite: lantern", "sprite: lantren");
+    for (const char* commandLine : {"korvanth-drive --check", "korvanth-drive showcase -"}) {
+        EXPECT_EQ(run(commandLine), 1);
+        EXPECT_THAT(output, HasSubstr("Lantern.yaml:11"));
+    }
+}
+
+TEST_F(Programs, TheDriverNamesTheLineThatFailsAndWhy) {
+    const std::pair<const char*, const char*> cases[]{
+        {"set Curtain:active true\nclick Kindle", "-:2: click Kindle\n    /Interface/Kindle is covered by /Interface/Curtain"},
+        {"set Kindle:Button.interactable false\nclick Kindle", "is disabled"},
+        {"click Curtain", "is hidden"},
+        {"expect hidden Flmae", "there is no object \"Flmae\""},
+        {"expect not Camrea.orthographicSize > 1", "did you mean \"Camera\""},
+        {"repeat 2\n  until visible Flame within 3\nend", "-:2: until visible Flame within 3\n    the time is up"},
+        {"while hidden Flame within 1\nend", "the time is up"},
+        {"expect count Light2D == 2", "count Light2D is 1"},
+        {"wait 1\nclik Kindle", "-:2: clik Kindle"},
+        {"if quit", "no \"end\""},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(drive(script), 1) << script;
+        EXPECT_THAT(output, HasSubstr(message)) << script;
+    }
+}
+
+TEST_F(Programs, AScriptLoopsIncludesAndRemembers) {
+    files::write(folder.path() + "/kindle.play", "tap 50% 315 # the button\n");
+    const std::string script = R"(
+        remember lights count Light2D
+        while hidden Flame within 1
+            include kindle.play
+        end
+        if count Light2D > $lights and not exists /Title
+            set "Main Camera":position [1, 2]
+        end
+        repeat 2
+            print Main*:y
+        end)";
+    for (const char* commandLine : {"korvanth-drive showcase -", "korvanth-drive showcase --mobile -"}) {
+        EXPECT_EQ(run(commandLine, script), 0);
+        EXPECT_EQ(output, "Main*:y = 2\nMain*:y = 2\n");
+    }
+}
+
+} // namespace
+} // namespace korvanth
