@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/system/application.h"
 #include "engine/system/log.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
@@ -23,6 +24,8 @@ World::World(const Registry& registry, const Content& content, WorldOptions opti
     Random::seed(options_.seed);
     Screen::resize(options_.screenSize);
     Log::setEnabled(false);
+    // A request to quit the last world is not meant for this one.
+    Application::takeQuitRequest();
     service<Scheduler>();
 }
 
