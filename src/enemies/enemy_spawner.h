@@ -34,8 +34,8 @@ public:
     SpawnType spawnType = SpawnType::Wave;
     float startDelay = 2;
     /// The templates below the default difficulty, and from it upwards.
-    std::vector<Ref<Object>> enemiesEasy;
-    std::vector<Ref<Object>> enemiesNormal;
+    std::vector<Ref<Object>> _enemiesEasy;
+    std::vector<Ref<Object>> _enemiesNormal;
     bool keepEnemySameNameAsTemplate = false;
     bool usePool = true;
     bool precreateForPool = true;

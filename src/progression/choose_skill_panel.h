@@ -5,7 +5,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
 class ChooseSkillPanel : public Component {
 public:
     enum class Layout { Horizontal, Vertical };
-    using SkillList = std::vector<std::shared_ptr<Skill>>;
+    using SkillList = std::vector<Skill>;
 
     /// It carries a `SkillButton` and a `Button`.
     Ref<Object> buttonTemplate;
@@ -77,7 +76,7 @@ private:
     float adjustToDevice();
     SkillList draw(SkillList& candidates) const;
     Object& createButton(const Skill& skill, float height) const;
-    void choose(std::shared_ptr<Skill> skill);
+    void choose(const Skill& skill);
     void close();
     void removeButtons();
 

@@ -1,25 +1,31 @@
-// How the player comes by skills: the next level of one is prepared, learned, and sometimes lost again.
+// A skill that is on offer: its record, and what else happens when the player learns it. A stackable skill is held once
+// for each time it was learned; a levelled one is held once, at its highest level.
 #pragma once
 
 #include "core/skill_record.h"
 
-#include <memory>
+#include <functional>
+#include <optional>
 #include <string_view>
 
-namespace korvanth::Skills {
+namespace korvanth {
 
-inline constexpr int maxSkillLevel = 8;
+struct Skill : SkillRecord {
+    static constexpr int maxSkillLevel = 8;
 
-/// Prepares `skill` as the level after the one that the player holds; null when that lies above `maxLevel`. Learning a
-/// weapon skill creates the weapon, unless the player has it already.
-std::shared_ptr<Skill> createSkill(std::shared_ptr<Skill> skill, bool isWeaponSkill, int maxLevel = maxSkillLevel);
-/// The same for a new levelled skill.
-std::shared_ptr<Skill> createSkill(std::string_view skillName, std::string_view skillIconPath, float genWeight,
-                                   bool isWeaponSkill);
+    std::function<void(const Skill&)> callbackAfterLearn;
 
-/// Gives the skill to the player. A levelled one replaces the held level, but never a talent.
-void learn(const std::shared_ptr<Skill>& skill);
-/// Lowers the player's skill of the same key by one level, down to 1. Talents are left alone.
-void decreaseLevel(const Skill& skill);
+    /// Prepares `skill` as the level after the one that the player holds; nothing when that lies above `maxLevel`.
+    /// Learning a weapon skill creates the weapon, unless the player has it already.
+    static std::optional<Skill> createSkill(Skill skill, bool isWeaponSkill, int maxLevel = maxSkillLevel);
+    /// The same for a new levelled skill.
+    static std::optional<Skill> createSkill(std::string_view skillName, std::string_view skillIconPath, float genWeight,
+                                            bool isWeaponSkill);
 
-} // namespace korvanth::Skills
+    /// Gives the skill to the player. A levelled one replaces the held level, but never a talent.
+    void learn() const;
+    /// Lowers the player's skill of this key by one level, down to 1. Talents are left alone.
+    void decreaseLevel() const;
+};
+
+} // namespace korvanth
