@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "engine/assets/font.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/log.h"
 
@@ -35,6 +36,8 @@ Game::Game(const Options& options)
       world_(allComponents(), content_, worldOptions(options, edition())) {
     if (edition().scenes.empty())
         throw ContentError("the edition \"" + options.edition + "\" lists no scenes");
+    // A missing font stops the start with one message, instead of failing in every frame.
+    Font::standard();
     Log::setForced(options.log);
     Scenes::open(options.scene.empty() ? edition().scenes.front() : options.scene);
 }

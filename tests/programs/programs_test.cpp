@@ -22,7 +22,7 @@ protected:
         const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         files::write(folder.path() + "/in", input);
         const int status = std::system(
-            fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' "
+            fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
                         "XDG_DATA_HOME='{0}/home' timeout 60 '{1}'/{2} --content content <in >out 2>&1",
                         folder.path(), programs, commandLine)
                 .c_str());
@@ -60,6 +60,7 @@ TEST_F(Programs, ABadCommandLineGetsOneClearMessage) {
     for (const auto& [commandLine, message] : cases) {
         EXPECT_EQ(run(commandLine), 1) << commandLine;
         EXPECT_THAT(output, HasSubstr(message)) << commandLine;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
     EXPECT_FALSE(files::exists(folder.path() + "/home"));
 }
@@ -78,7 +79,8 @@ TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {
 
 TEST_F(Programs, TheDriverNamesTheLineThatFailsAndWhy) {
     const std::pair<const char*, const char*> cases[]{
-        {"set Curtain:active true\nclick Kindle", "-:2: click Kindle\n    /Interface/Kindle is covered by /Interface/Curtain"},
+        {"set Curtain:active true\nclick Kindle",
+         "-:2: click Kindle\n    /Interface/Kindle is covered by /Interface/Curtain"},
         {"set Kindle:Button.interactable false\nclick Kindle", "is disabled"},
         {"click Curtain", "is hidden"},
         {"expect hidden Flmae", "there is no object \"Flmae\""},

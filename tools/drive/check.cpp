@@ -15,6 +15,9 @@
 namespace korvanth::drive {
 namespace {
 
+/// These templates only override parts of others; they are checked wherever they are laid over one.
+constexpr std::string_view mixinFolder = "mixins/";
+
 class Checker {
 public:
     bool run(const std::string& contentFolder) {
@@ -39,7 +42,8 @@ private:
         const Content content(contentFolder, edition);
         const World world(registry_, content, options);
         for (const std::string& name : content.list("templates", ".yaml"))
-            checkObjects(edition + ", template " + name, [&] { return std::vector{&Templates::buildAlone(name)}; });
+            if (!name.starts_with(mixinFolder))
+                checkObjects(edition + ", template " + name, [&] { return std::vector{&Templates::buildAlone(name)}; });
         for (const std::string& name : content.edition().scenes)
             checkObjects(edition + ", scene " + name, [&] { return Templates::buildScene(name); });
     }

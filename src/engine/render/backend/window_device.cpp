@@ -42,6 +42,9 @@ SDL_BlendMode blendModeOf(Mix mix) {
 class VideoSystem {
 public:
     VideoSystem() {
+        // Without this folder the Wayland library prints a complaint of its own as soon as it is tried.
+        if (!SDL_getenv("XDG_RUNTIME_DIR"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             failToOpen(SDL_GetError());
         // Where it finds no screen, SDL falls back on drivers whose windows nobody can see.
