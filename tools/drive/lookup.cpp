@@ -1,6 +1,7 @@
 #include "lookup.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/node.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/screen.h"
@@ -111,9 +112,11 @@ Target::Target(const std::string& text) : member(text) {
 }
 
 Key findKey(const std::string& name) {
-    if (const std::optional<Key> key = keyNamed(name))
-        return *key;
-    throw Failure("there is no key \"" + name + '"' + suggestion(name, {keyNames().begin(), keyNames().end()}));
+    const std::vector<std::string>& names = enumNames<Key>();
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end())
+        throw Failure("there is no key \"" + name + '"' + suggestion(name, names));
+    return static_cast<Key>(found - names.begin());
 }
 
 std::optional<Vec2> screenPoint(Words words) {

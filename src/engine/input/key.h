@@ -1,10 +1,6 @@
 // The keys and mouse buttons that games ask about, named by their place on the keyboard.
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string_view>
-
 namespace korvanth {
 
 // clang-format off
@@ -25,9 +21,5 @@ inline constexpr int keyCount = static_cast<int>(Key::MouseMiddle) + 1;
 constexpr bool isMouseButton(Key key) {
     return key >= Key::MouseLeft;
 }
-
-/// The names that scenes and scripts use, in the order of the enumeration.
-std::span<const std::string_view> keyNames();
-std::optional<Key> keyNamed(std::string_view name);
 
 } // namespace korvanth
