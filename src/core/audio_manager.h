@@ -35,6 +35,12 @@ public:
     void StopBGMPlay();
     /// Takes the slider's value, also for what is playing.
     void SetVolume();
+
+private:
+    /// Empty for a name that `AudioClipArray` lacks.
+    AudioClip clipNamed(std::string_view name) const;
+    AudioSource& musicSource() const;
+    void play(AudioSource& source, const AudioClip& clip, bool loop) const;
 };
 
 } // namespace korvanth

@@ -31,7 +31,7 @@ struct Save {
     int WeaponLevel = 0;
     int rage = 0;
     int highestKillCount = 0;
-    std::vector<Skill> talentSkills;
+    std::vector<SkillRecord> talentSkills;
     /// From before there were lists of levels; loading carries it over into `levelsFinished`.
     bool level1Finished = false;
     std::vector<int> levelsFinished;

@@ -46,7 +46,7 @@ public:
 
 private:
     std::string path() const;
-    std::optional<Save> read();
+    std::optional<Save> read() const;
     bool write(const Save& save) const;
     void bankCoins(int runCoins, float rewardRatio);
     void migrateOldFlag();

@@ -1,12 +1,11 @@
 // The plain data of a skill. It is all that the save knows of a talent; the rules of learning build on it.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace korvanth {
 
-struct Skill {
+struct SkillRecord {
     /// The key by which rules look the skill up; case matters.
     std::string skillName;
     std::string requiredSkillName;
@@ -28,8 +27,8 @@ struct Skill {
     std::string skillIconPath;
     /// Bought in the training room and kept from run to run.
     bool isTalent = false;
-    /// Runs once, after the skill has been learned.
-    std::function<void(const Skill&)> callbackAfterLearn;
+
+    bool operator==(const SkillRecord&) const = default;
 };
 
 } // namespace korvanth

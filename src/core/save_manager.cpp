@@ -1,0 +1,168 @@
+#include "core/save_manager.h"
+
+#include "core/running_level.h"
+#include "core/save_json.h"
+#include "core/util.h"
+#include "engine/scene/schema.h"
+#include "engine/system/application.h"
+#include "engine/system/build_settings.h"
+#include "engine/system/cipher.h"
+#include "engine/system/files.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace korvanth {
+namespace {
+
+/// Ahead of the game manager, which loads the save when it starts.
+constexpr int creationPriority = -200;
+
+std::string encipher(std::string_view text) {
+    return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));
+}
+
+std::string decipher(std::string_view text) {
+    return cipher::decrypt(cipher::fromBase64(text), build::saveKey, build::saveIv);
+}
+
+} // namespace
+
+bool SaveManager::isReady() {
+    return Instance && (Instance->isLoaded || Instance->unreadable_);
+}
+
+void SaveManager::whenReady(Component& caller, std::function<void()> callback) {
+    Util::waitForPredicate(isReady, std::move(callback), &caller);
+}
+
+void SaveManager::describe(Schema& schema) {
+    Component::describe(schema);
+    schema.priority(creationPriority);
+    KORVANTH_SETTINGS(schema, saveExp, incrementCoin, setLoadedCoin, enableEncryption, filename);
+    KORVANTH_OPERATIONS(schema, &SaveManager::LoadGame, &SaveManager::NewGame);
+    schema.operation("SaveGame", [](SaveManager& self, float rewardRatio) { self.SaveGame(rewardRatio); });
+    schema.property("isLoaded", [](SaveManager& self) { return self.isLoaded; });
+    schema.property("pesos", [](SaveManager& self) { return self.loadedSaveData.pesos; });
+    schema.property("levelsFinished", [](SaveManager& self) { return self.loadedSaveData.levelsFinished; });
+}
+
+void SaveManager::onCreate() {
+    if (Instance)
+        destroy();
+    else
+        Instance = this;
+}
+
+void SaveManager::onDestroy() {
+    Log::info("{} OnDestroy", object());
+}
+
+Save& SaveManager::LoadGame(bool setData) {
+    std::optional<Save> save = read();
+    unreadable_ = !save;
+    if (unreadable_)
+        return loadedSaveData;
+
+    save->statsModified = std::move(loadedSaveData.statsModified);
+    loadedSaveData = std::move(*save);
+    isLoaded = true;
+    if (setData) {
+        SetGameData(loadedSaveData);
+        Log::info("Game Loaded");
+    }
+    migrateOldFlag();
+    return loadedSaveData;
+}
+
+void SaveManager::SetGameData(const Save& save) {
+    if (!RunningLevel::current)
+        return;
+    if (setLoadedCoin)
+        bankedCoins_ = save.pesos;
+    RunningLevel::current->applySave(save, setLoadedCoin);
+}
+
+bool SaveManager::SaveGame(const Save& save) {
+    if (isLoaded && !unreadable_)
+        return write(save);
+    Log::warning("not saving: {} has not been read", path());
+    return false;
+}
+
+bool SaveManager::SaveGame(float rewardRatio) {
+    Save& save = loadedSaveData;
+    if (RunningLevel::current) {
+        const RunningLevel::Progress run = RunningLevel::current->progress();
+        save.WeaponLevel = run.weaponLevel.value_or(save.WeaponLevel);
+        if (run.rage)
+            save.rage = static_cast<int>(*run.rage);
+        if (saveExp)
+            save.experience = run.experience;
+        if (incrementCoin)
+            bankCoins(run.pesos, rewardRatio);
+        else
+            save.pesos = run.pesos;
+    }
+    return SaveGame(save);
+}
+
+bool SaveManager::NewGame() {
+    return read() && write(Save());
+}
+
+std::string SaveManager::path() const {
+    return Application::persistentFolder() + "/" + filename;
+}
+
+std::optional<Save> SaveManager::read() const {
+    const std::string file = path();
+    try {
+        if (!files::exists(file)) {
+            Log::info("save file not found at {}", file);
+            if (!write(Save()))
+                return Save();
+        }
+        Log::info("found save file at {}", file);
+        const std::string text = files::read(file);
+        return saveFromJson(enableEncryption ? decipher(text) : text);
+    } catch (const std::exception& failure) {
+        Log::error("The save file {} cannot be read. It is left as it is, and nothing will be saved: {}", file,
+                   failure.what());
+        return std::nullopt;
+    }
+}
+
+bool SaveManager::write(const Save& save) const {
+    for (const auto& [name, count] : save.resourcesCount)
+        Log::info("{}, {}", name, count);
+    try {
+        const std::string text = toJson(save);
+        files::write(path(), enableEncryption ? encipher(text) : text);
+    } catch (const std::exception& failure) {
+        Log::error("The save file {} cannot be written: {}", path(), failure.what());
+        return false;
+    }
+    Log::info("Saves");
+    return true;
+}
+
+void SaveManager::bankCoins(int runCoins, float rewardRatio) {
+    int& stored = loadedSaveData.pesos;
+    Log::info("increment coin on: {}", stored);
+    if (runCoins <= bankedCoins_)
+        return;
+    const float reward = std::ceil(static_cast<float>(runCoins - bankedCoins_) * rewardRatio);
+    stored = static_cast<int>(std::min<double>(static_cast<double>(stored) + reward, INT_MAX));
+    bankedCoins_ = runCoins;
+}
+
+void SaveManager::migrateOldFlag() {
+    std::vector<int>& finished = loadedSaveData.levelsFinished;
+    if (!loadedSaveData.level1Finished || std::ranges::count(finished, 1) > 0)
+        return;
+    finished.push_back(1);
+    SaveGame(loadedSaveData);
+}
+
+} // namespace korvanth
