@@ -1,0 +1,51 @@
+// An empty world with the common layers, and short ways to put colliders into it.
+#pragma once
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/content.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+
+#include <gmock/gmock.h>
+
+namespace korvanth {
+
+class PhysicsFixture : public testing::Test {
+protected:
+    template <class Kind = BoxCollider>
+    static Kind& add(std::string name, Vec2 position, std::string_view layer = "Default") {
+        Object& object = Object::create(std::move(name));
+        object.moveTo(position);
+        auto& collider = object.addComponent<Kind>();
+        object.setLayer(Layer::named(layer));
+        return collider;
+    }
+
+    static BoxCollider& box(std::string name, Vec2 position, Vec2 size = {1, 1}, std::string_view layer = "Default") {
+        auto& collider = add(std::move(name), position, layer);
+        collider.setSize(size);
+        return collider;
+    }
+
+    static Rigidbody& launch(Collider& collider, Vec2 velocity = {}) {
+        auto& body = collider.object().addComponent<Rigidbody>();
+        body.velocity = velocity;
+        return body;
+    }
+
+    /// Frames of exactly one fixed step each.
+    void steps(int count) {
+        for (int i = 0; i < count; ++i)
+            world.step(Time::fixedStep());
+    }
+
+    Registry registry;
+    Content content{"content", ""};
+    World world{registry, content, {}};
+};
+
+} // namespace korvanth

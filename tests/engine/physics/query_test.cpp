@@ -1,0 +1,121 @@
+#include "physics_fixture.h"
+
+#include "engine/math/random.h"
+
+#include <limits>
+
+namespace korvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Queries = PhysicsFixture;
+
+TEST_F(Queries, SeeEveryChangeAtOnceWhilePaused) {
+    Time::setScale(0);
+    steps(1);
+    BoxCollider& card = box("Card", {});
+    Object& holder = Object::create("Holder");
+    card.object().setParent(&holder);
+    EXPECT_THAT(Physics::overlapPoint({}), ElementsAre(&card));
+
+    holder.moveTo({5, 0});
+    EXPECT_THAT(Physics::overlapPoint({}), IsEmpty());
+    EXPECT_THAT(Physics::overlapPoint({6, 0}), IsEmpty());
+    holder.setLocalScale({-3, 1, 1});
+    EXPECT_THAT(Physics::overlapPoint({6, 0}), ElementsAre(&card));
+    card.object().setLayer(Layer::named("Enemy"));
+    EXPECT_THAT(Physics::overlapPoint({6, 0}, {LayerMask::of("Default")}), IsEmpty());
+    EXPECT_THAT(Physics::overlapPoint({6, 0}, {LayerMask::of("Enemy")}), ElementsAre(&card));
+    card.setEnabled(false);
+    EXPECT_THAT(Physics::overlapPoint({6, 0}), IsEmpty());
+}
+
+TEST_F(Queries, FilterBeforeFillingTheBufferAndListTheOldestFirst) {
+    BoxCollider& asking = box("Asking", {}, {1, 1}, "Enemy");
+    box("Wall", {}, {1, 1}, "Blocking");
+    box("Ghost", {}, {1, 1}, "Enemy").setIsTrigger(true);
+    BoxCollider& first = box("First", {0.4f, 0.4f}, {1, 1}, "Enemy");
+    BoxCollider& second = box("Second", {}, {1, 1}, "Player");
+    box("Third", {-0.4f, -0.4f}, {1, 1}, "Enemy");
+
+    std::array<Collider*, 2> found{};
+    const ContactFilter filter{LayerMask::of("Enemy") | LayerMask::of("Player"), false};
+    EXPECT_EQ(asking.overlap(filter, found), 2u);
+    EXPECT_THAT(found, ElementsAre(&first, &second));
+    asking.setEnabled(false);
+    EXPECT_EQ(asking.overlap(filter, found), 0u);
+}
+
+TEST_F(Queries, CardsLaidEdgeToEdgeDoNotOverlap) {
+    std::vector<Collider*> row;
+    for (int i = 0; i < 30; ++i)
+        row.push_back(&box("Card", {0.31f * static_cast<float>(i), 0.7f}, {0.31f, 0.31f}));
+    for (Collider* card : row)
+        EXPECT_THAT(Physics::overlapArea(card->bounds()), ElementsAre(card));
+    EXPECT_EQ(Physics::overlapArea(row[5]->bounds().widened(0.001f)).size(), 3u);
+}
+
+TEST_F(Queries, FollowTheTrueShapeRatherThanItsBounds) {
+    add<CircleCollider>("Circle", {0, 0});
+    add<CapsuleCollider>("Capsule", {10, 0}).setSize({1, 3});
+    box("Beam", {20, 0}, {4, 0.2f}).object().setRotation(45);
+    add<PolygonCollider>("Corner", {30, 0}).setPoints({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}});
+    const std::pair<Vec2, Vec2> insideAndOutside[] = {{{0.3f, 0.3f}, {0.4f, 0.4f}},
+                                                      {{10.45f, 1}, {10.45f, 1.4f}},
+                                                      {{21, 1}, {21, -1}},
+                                                      {{30.5f, 0.5f}, {31.2f, 1.2f}}};
+    for (const auto& [inside, outside] : insideAndOutside) {
+        EXPECT_EQ(Physics::overlapPoint(inside).size(), 1u) << inside.x;
+        EXPECT_THAT(Physics::overlapArea(Bounds::around(outside, {0.02f, 0.02f})), IsEmpty()) << outside.x;
+    }
+}
+
+TEST_F(Queries, AgreeWithLookingAtEveryColliderInAShiftingCrowd) {
+    const auto somewhere = [] { return Vec2{Random::range(-40.f, 40.f), Random::range(-3.f, 3.f)}; };
+    const auto someSize = [] { return Vec2{1, 1} * Random::pick(std::array{0.1f, 0.7f, 2.f, 9.f}); };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd.push_back(&box("One", somewhere(), someSize()));
+    for (int round = 0; round < 500; ++round) {
+        Random::pick(crowd)->object().moveTo(somewhere());
+        Random::pick(crowd)->setEnabled(round % 3 != 0);
+        const Bounds area = Bounds::around(somewhere(), someSize());
+        std::vector<Collider*> expected = crowd;
+        std::erase_if(expected, [&](Collider* one) { return !one->enabled() || !one->bounds().overlaps(area); });
+        ASSERT_EQ(Physics::overlapArea(area), expected);
+    }
+}
+
+TEST_F(Queries, ARayReportsTheNearestSurfaceThatItMayMeet) {
+    BoxCollider& caster = box("Caster", {0.7f, 0});
+    box("Ghost", {2, 0}).setIsTrigger(true);
+    box("Wall", {9, 0});
+    auto& ball = add<CircleCollider>("Ball", {5, -0.3f});
+
+    const float endless = std::numeric_limits<float>::infinity();
+    const Hit hit = Physics::raycast({}, {7, 0}, endless, {.includeTriggers = false}, &caster.object());
+    EXPECT_EQ(hit.collider.get(), &ball);
+    EXPECT_NEAR(hit.distance, 4.6f, 1e-3f);
+    EXPECT_LT(distance(hit.point, Vec2{4.6f, 0}), 1e-3f);
+    EXPECT_LT(distance(hit.normal, Vec2{-0.8f, 0.6f}), 1e-3f);
+    EXPECT_FALSE(Physics::raycast({3, 0}, {1, 0}, 1.5f));
+}
+
+TEST_F(Queries, ABoxAgainstOrSlightlyInsideAWallSlidesAlongItAndLeaves) {
+    box("Floor", {-0.5f, -0.5f});
+    box("More floor", {0.5f, -0.5f});
+    for (const float depth : {0.f, 0.005f}) {
+        const auto blocked = [&](Vec2 direction) {
+            return static_cast<bool>(Physics::boxCast({-0.2f, 0.1f - depth}, {0.2f, 0.2f}, direction, 0.5f));
+        };
+        EXPECT_TRUE(blocked({0, -1})) << depth;
+        EXPECT_FALSE(blocked({1, 0})) << depth;
+        EXPECT_FALSE(blocked({0, 1})) << depth;
+    }
+    EXPECT_NEAR(Physics::boxCast({-0.5f, 1}, {0.2f, 0.2f}, {0, -1}, 5).distance, 0.9f, 1e-4f);
+}
+
+} // namespace
+} // namespace korvanth
