@@ -1,5 +1,6 @@
 #include "crowd.h"
 
+#include "app/options.h"
 #include "engine/math/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
-#include "engine/system/build_settings.h"
 #include "engine/time/time.h"
 
 namespace korvanth {
@@ -135,7 +135,7 @@ public:
 private:
     long hits_ = 0;
     Registry registry_;
-    Content content_{std::string(build::contentFolder), ""};
+    Content content_{shippedContentFolder(), ""};
     World world_{registry_, content_, {}};
 };
 
