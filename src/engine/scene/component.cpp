@@ -32,7 +32,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
     if (routines_.size() == routines_.capacity())
         std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.isRunning(); });
     Scheduler& scheduler = World::current().service<Scheduler>();
-    const RoutineHandle handle = scheduler.adopt(std::move(routine), type_->name);
+    const RoutineHandle handle = scheduler.adopt(std::move(routine), *this);
     routines_.push_back(handle);
     scheduler.resume(handle);
     return handle;

@@ -1,6 +1,7 @@
 #include "engine/time/scheduler.h"
 
 #include "engine/scene/failure.h"
+#include "engine/scene/object.h"
 #include "engine/time/time.h"
 
 namespace korvanth {
@@ -10,6 +11,15 @@ namespace {
 constexpr double tolerance = 1e-5;
 /// How many of this frame's newest batches are searched for the same wait.
 constexpr std::size_t mostOpenBatches = 16;
+
+constexpr std::size_t cacheLine = 64;
+/// How many routines lie between two stages of the warm-up.
+constexpr std::size_t warmUpLead = 4;
+
+[[gnu::always_inline]] inline void prefetch(const void* start, std::size_t size) {
+    for (std::size_t offset = 0; offset < size; offset += cacheLine)
+        __builtin_prefetch(static_cast<const char*>(start) + offset);
+}
 
 Scheduler& scheduler() {
     return World::current().service<Scheduler>();
@@ -30,7 +40,7 @@ void RoutineHandle::stop() const {
         scheduler().stop(*this);
 }
 
-RoutineHandle Scheduler::adopt(Routine routine, const std::string& origin) {
+RoutineHandle Scheduler::adopt(Routine routine, const Component& owner) {
     RoutineHandle handle;
     if (!routine.frame_)
         return handle;
@@ -43,7 +53,7 @@ RoutineHandle Scheduler::adopt(Routine routine, const std::string& origin) {
     Task& task = tasks_[handle.slot_];
     task.innermost = routine.frame_;
     task.routine = std::move(routine);
-    task.origin = &origin;
+    task.owner = &owner;
     handle.generation_ = task.generation;
     return handle;
 }
@@ -67,7 +77,7 @@ void Scheduler::resume(RoutineHandle handle) {
     if (!task.stopped && !task.routine.frame_.done())
         return;
     const std::exception_ptr failure = task.routine.frame_.promise().failure;
-    const std::string& origin = *task.origin;
+    const std::string& origin = task.owner->type().name;
     release(handle.slot_);
     if (failure)
         guarded("a routine of " + origin, [&failure] { std::rethrow_exception(failure); });
@@ -84,6 +94,7 @@ void Scheduler::release(std::uint32_t slot) {
     // The frame is destroyed last, when the books are in order, since its locals may start or stop routines.
     Task& task = tasks_[slot];
     const Routine ended = std::move(task.routine);
+    task.owner = nullptr;
     ++task.generation;
     task.stopped = false;
     freeTasks_.push_back(slot);
@@ -128,9 +139,26 @@ void Scheduler::wake(Alarms& alarms, double now) {
     }
 }
 
+// In a large crowd a routine spends most of its time waiting for memory: for its task, then its frame and component,
+// then its object. Each is therefore sent for a few routines ahead. Inlined, or g++ drops the call as having no effect.
+[[gnu::always_inline]] inline void Scheduler::warmUpAhead(std::size_t position) const {
+    if (position + 3 * warmUpLead >= due_.size())
+        return;
+    const auto taskAt = [&](std::size_t stage) { return &tasks_[due_[position + stage * warmUpLead].slot_]; };
+    prefetch(taskAt(3), sizeof(Task));
+    if (const Task* task = taskAt(2); task->owner) {
+        prefetch(task->innermost.address(), 2 * cacheLine);
+        prefetch(task->owner, sizeof(Component) + 2 * cacheLine);
+    }
+    if (const Task* task = taskAt(1); task->owner)
+        prefetch(&task->owner->object(), sizeof(Object));
+}
+
 void Scheduler::resumeDue() {
-    for (const RoutineHandle handle : due_)
-        resume(handle);
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        warmUpAhead(i);
+        resume(due_[i]);
+    }
     due_.clear();
 }
 

@@ -11,8 +11,8 @@ namespace korvanth {
 
 class Scheduler : public Service {
 public:
-    /// `origin` names the routine in the log if it fails, and must outlive it.
-    RoutineHandle adopt(Routine routine, const std::string& origin);
+    /// `owner` must stop the routine before it is destroyed.
+    RoutineHandle adopt(Routine routine, const Component& owner);
     /// Runs the routine up to its next wait.
     void resume(RoutineHandle handle);
     void stop(RoutineHandle handle);
@@ -30,7 +30,7 @@ private:
     struct Task {
         Routine routine;
         std::coroutine_handle<> innermost;
-        const std::string* origin = nullptr;
+        const Component* owner = nullptr;
         std::uint32_t generation = 1;
         bool executing = false;
         bool stopped = false;
@@ -53,6 +53,7 @@ private:
 
     Batch& batchFor(Wait wait);
     void wake(Alarms& alarms, double now);
+    void warmUpAhead(std::size_t position) const;
     void release(std::uint32_t slot);
 
     std::vector<Task> tasks_;
