@@ -133,6 +133,7 @@ void World::sweep(const std::vector<Object*>& dead) {
 }
 
 void World::destroyScene(bool evenKept) {
+    clearing_ = true;
     // A second round takes what the first one's last hooks created.
     for (int round = 0; round < 2; ++round) {
         for (Object* root : roots())
@@ -140,6 +141,7 @@ void World::destroyScene(bool evenKept) {
                 root->destroy();
         destroyDoomed();
     }
+    clearing_ = false;
 }
 
 } // namespace korvanth

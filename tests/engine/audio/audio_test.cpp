@@ -1,13 +1,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synthesiser.h"
-#include "engine/scene/content.h"
-#include "engine/scene/object.h"
-#include "engine/scene/registry.h"
-#include "engine/scene/world.h"
 #include "engine/time/time.h"
-
-#include <gmock/gmock.h>
+#include "support/world_test.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,16 +10,8 @@
 namespace korvanth {
 namespace {
 
-class Sounds : public testing::Test {
-protected:
-    void wait(float seconds) {
-        for (const float end = Time::realNow() + seconds; Time::realNow() < end;)
-            world_.step(0.01);
-    }
-
-    Registry registry_;
-    Content content_{"content", ""};
-    World world_{registry_, content_, {}};
+struct Sounds : WorldTest {
+    Sounds() { begin(); }
 };
 
 TEST(Synthesiser, PlaysTheWrittenPitchForTheWrittenTime) {
@@ -39,7 +26,7 @@ TEST(Synthesiser, PlaysTheWrittenPitchForTheWrittenTime) {
 }
 
 TEST_F(Sounds, EveryRecipeIsAudibleAndLeavesRoomForOthers) {
-    const std::vector<std::string> names = content_.list("sounds", ".yaml");
+    const std::vector<std::string> names = Content::current().list("sounds", ".yaml");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         const float peak = std::ranges::max(synthesise(*AudioClip::named(name).recipe()));
@@ -55,14 +42,14 @@ TEST_F(Sounds, ASourcePlaysByTheRealClockWithOrWithoutADevice) {
         auto& source = Object::create("Speaker").addComponent<AudioSource>();
         source.clip = AudioClip::named("coin");
         source.play();
-        wait(source.clip.length() - 0.05f);
+        run(source.clip.length() - 0.05f);
         EXPECT_TRUE(source.isPlaying());
-        wait(0.1f);
+        run(0.1f);
         EXPECT_FALSE(source.isPlaying());
 
         source.loop = true;
         source.play();
-        wait(1);
+        run(1);
         EXPECT_TRUE(source.isPlaying());
         source.setEnabled(false);
         source.play();

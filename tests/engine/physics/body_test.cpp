@@ -56,7 +56,7 @@ TEST_F(Bodies, FollowTeleportsAndMirroring) {
 TEST_F(Bodies, AreDrawnMovingEvenlyWhateverTheFixedStep) {
     Object& mover = launch(box("Mover", {}), {3, 0}).object();
     const auto drawnAfterFrame = [&] {
-        world.step(1.0 / 60);
+        runFrames();
         return mover.position().x + mover.drawOffset().x;
     };
     for (const float step : {0.04f, 0.004f}) {
@@ -74,7 +74,7 @@ TEST_F(Bodies, SlideOverTheSeamsOfATileMapAndCannotRushThroughIt) {
     Object& ground = Object::create("Ground");
     auto& map = ground.addComponent<Tilemap>();
     map.cellSize = {0.25f, 0.25f};
-    const Sprite tile = Sprite::named("tiles/wall");
+    const Sprite tile = Sprite::load("tiles/wall");
     for (int x = 0; x < 12; ++x) // A flat top on columns of uneven depth, which cannot merge into one box.
         for (int y = -1 - x % 2; y < 0; ++y)
             map.setTile({x, y}, tile);

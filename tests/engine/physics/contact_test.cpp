@@ -78,6 +78,19 @@ TEST_F(ContactReports, EndWhenAColliderIsDisabledOrDestroyed) {
     EXPECT_THAT(onAura.heard, ElementsAre("enter Enemy", "exit Enemy", "enter Enemy", "exit Enemy"));
 }
 
+TEST_F(ContactReports, DoNotEndWithTheSceneWhenListenersWouldFindItHalfGone) {
+    struct Counter : Component, ContactListener {
+        int* exits = nullptr;
+        void onTriggerExit(Collider&) override { ++*exits; }
+    };
+    int exits = 0;
+    trigger("Aura").object().addComponent<Counter>().exits = &exits;
+    launch(box("Enemy", {}));
+    steps(1);
+    begin();
+    EXPECT_EQ(exits, 0);
+}
+
 TEST_F(ContactReports, AListenerMayRemoveCollidersWhileTheyAreReported) {
     BoxCollider& coin = trigger("Coin");
     Witness& onCoin = listenTo(coin);

@@ -4,18 +4,15 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/content.h"
-#include "engine/scene/object.h"
-#include "engine/scene/registry.h"
-#include "engine/scene/world.h"
 #include "engine/time/time.h"
-
-#include <gmock/gmock.h>
+#include "support/world_test.h"
 
 namespace korvanth {
 
-class PhysicsFixture : public testing::Test {
+class PhysicsFixture : public WorldTest {
 protected:
+    PhysicsFixture() { begin(); }
+
     template <class Kind = BoxCollider>
     static Kind& add(std::string name, Vec2 position, std::string_view layer = "Default") {
         Object& object = Object::create(std::move(name));
@@ -38,14 +35,10 @@ protected:
     }
 
     /// Frames of exactly one fixed step each.
-    void steps(int count) {
+    static void steps(int count) {
         for (int i = 0; i < count; ++i)
-            world.step(Time::fixedStep());
+            World::current().step(Time::fixedStep());
     }
-
-    Registry registry;
-    Content content{"content", ""};
-    World world{registry, content, {}};
 };
 
 } // namespace korvanth
