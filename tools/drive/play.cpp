@@ -45,6 +45,7 @@ bool Play::waitUntil(const std::function<bool()>& done, double seconds) {
 
 void Play::stop() {
     game_.reset();
+    display_.reset();
     throwIfErrorLogged();
 }
 
