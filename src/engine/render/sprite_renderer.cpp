@@ -42,14 +42,17 @@ bool SpriteRenderer::isSeen(const View& view) const {
 void SpriteRenderer::draw(Painter& painter, const View& view) {
     const Affine toScreen = view.toScreen(object()) * mirror();
     const Bounds shape = area();
-    if (const auto* outline = object().component<SpriteOutline>(); outline && outline->isRunning())
+    const Vec2 center = toScreen.point(shape.center());
+    if (const auto* outline = object().component<SpriteOutline>(); outline && outline->isRunning()) {
+        const Paint rim = view.paint(outline->color.withAlpha(outline->color.a * color.a), material, center);
         for (int i = 0; i < outlineCopies; ++i) {
             const Vec2 shift = Vec2::fromAngle(360.f * float(i) / outlineCopies) * outline->width;
             painter.drawSilhouette(sprite, shape, Affine{.origin = view.worldToScreen.direction(shift)} * toScreen,
-                                   {outline->color.withAlpha(outline->color.a * color.a)});
+                                   rim);
         }
+    }
 
-    const Paint paint = view.paint(color, material, toScreen.point(shape.center()));
+    const Paint paint = view.paint(color, material, center);
     switch (drawMode) {
     case DrawMode::Simple:
         return painter.drawSprite(sprite, shape, toScreen, paint);

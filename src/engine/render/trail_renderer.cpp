@@ -45,6 +45,8 @@ void TrailRenderer::draw(Painter& painter, const View& view) {
                           view.paint(mix(endColor, color, freshness), material, view.worldToScreen.point(position))});
     }
     painter.drawRibbon(softDot(), ribbon, view.worldToScreen);
+    const Bounds roundHead = Bounds::around(points_.back().position, {width, width});
+    painter.drawSprite(softDot(), roundHead, view.worldToScreen, ribbon.back().paint);
 }
 
 } // namespace korvanth

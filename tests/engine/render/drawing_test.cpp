@@ -138,7 +138,7 @@ TEST_F(Drawing, BloomFollowsItsSharedProfileAndVolumesBlendByWeight) {
 
     VolumeProfile::load("glow").setBloomIntensity(6);
     shoot();
-    EXPECT_GT(pixel(113, 50).r, 0.2f);
+    EXPECT_GT(pixel(113, 50).r, 0.1f);
     EXPECT_THAT(pixel(173, 50), LooksLike(Color::black));
 
     VolumeProfile::load("glow").setBloomIntensity(0);

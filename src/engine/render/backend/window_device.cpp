@@ -42,17 +42,11 @@ SDL_BlendMode blendModeOf(Mix mix) {
 class VideoSystem {
 public:
     VideoSystem() {
-        // Without this folder the Wayland library prints a complaint of its own as soon as it is tried.
-        if (!SDL_getenv("XDG_RUNTIME_DIR"))
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+        // Left to itself, SDL falls back on drivers whose windows nobody can see, and probing for a Wayland
+        // compositor that is not there prints an error of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            failToOpen(SDL_GetError());
-        // Where it finds no screen, SDL falls back on drivers whose windows nobody can see.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (driver == "offscreen" || driver == "dummy") {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            failToOpen("there is no display");
-        }
+            failToOpen(fmt::format("there is no display ({})", SDL_GetError()));
     }
     VideoSystem(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

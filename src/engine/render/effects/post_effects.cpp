@@ -11,8 +11,10 @@ namespace {
 /// A glow is a tight halo and a wide, faint one. Radii are cells of the grid.
 constexpr int haloRadius = 1;
 constexpr int hazeRadius = 5;
-constexpr float haloStrength = 0.3f;
-constexpr float hazeStrength = 0.35f;
+constexpr float haloStrength = 0.4f;
+constexpr float hazeStrength = 0.5f;
+/// A wide bright area, such as sunlit ground, glows this much less than a spark; else it would fog all that is on it.
+constexpr float glareDamping = 9;
 /// The glow approaches this and never whites the picture out.
 constexpr float strongestGlow = 0.9f;
 
@@ -26,6 +28,10 @@ float vignetteCover(const Vignette& vignette, Vec2 point) {
     constexpr Vec2 center{0.5f, 0.5f};
     const float out = (distance(point, center) / center.length() - vignetteStart) / (1 - vignetteStart);
     return clamp01(vignette.intensity * vignette.color.a) * smoothStep(out);
+}
+
+float brightnessOf(Color color) {
+    return std::max({color.r, color.g, color.b});
 }
 
 bool addsColor(const Vignette& vignette) {
@@ -123,8 +129,9 @@ ColorGrid PostEffects::bloom() {
     haze.blur(hazeRadius);
 
     for (std::size_t i = 0; i < halo.cells.size(); ++i) {
-        const Color glow = (halo.cells[i] * haloStrength + haze.cells[i] * hazeStrength) * grading_.bloom.intensity;
-        halo.cells[i] = glow * grading_.tint * (1 / (1 + std::max(glow.r, std::max(glow.g, glow.b)) / strongestGlow));
+        const float gain = grading_.bloom.intensity / (1 + glareDamping * brightnessOf(haze.cells[i]));
+        const Color glow = (halo.cells[i] * haloStrength + haze.cells[i] * hazeStrength) * gain;
+        halo.cells[i] = glow * grading_.tint * (1 / (1 + brightnessOf(glow) / strongestGlow));
     }
     return halo;
 }
