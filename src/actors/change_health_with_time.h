@@ -22,12 +22,15 @@ public:
 
     void describe(Schema& schema) override;
     void onEnable() override;
+    void start() override;
     void onDisable() override { ticking_.stop(); }
 
 private:
+    void begin();
     Health* findGauge() const;
     Routine tick(Ref<Health> gauge);
 
+    bool started_ = false;
     RoutineHandle ticking_;
 };
 

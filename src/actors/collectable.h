@@ -16,6 +16,8 @@ class SpriteRenderer;
 
 class Collectable : public Colliderable, public ContactListener {
 public:
+    static constexpr int noItem = -1;
+
     /// A pickup hears of contacts from its trigger, so it has nothing to poll for.
     Collectable() { enableCollisionChecking = false; }
 
@@ -50,7 +52,7 @@ public:
 
     /// Off: it goes into the bag as `itemId`, or into the save as `resourceName`, instead of acting.
     bool autoUseWhenCollect = true;
-    int itemId = -1;
+    int itemId = noItem;
     std::string resourceName;
     std::string soundName;
     Event afterCollected;
@@ -102,7 +104,6 @@ public:
 private:
     bool isAllowedNpc(const Collider& coll) const;
     bool isSpentFor(const Collider& coll, bool ignoreCollected) const;
-    Routine enableCollectAfterDelay();
     Routine flyTo(Ref<Collider> coll);
     void grant(Collider& coll);
     void store();
@@ -115,10 +116,11 @@ private:
     void hidePlayerHints();
 
     bool collectedForNpc_ = false;
+    /// Collected for good, and only waiting to be destroyed.
+    bool leaving_ = false;
     /// The player is touching it and sees its tooltip, outline and interact button.
     bool hinting_ = false;
     Ref<FloatingText> displayText_;
-    RoutineHandle flight_;
 };
 
 } // namespace korvanth

@@ -50,6 +50,7 @@ private:
     Routine keepPolling();
     void poll();
     bool admit(int collider);
+    bool isRecent(const Contact& contact) const;
 
     /// A short list searched from end to end; it keeps its room when a pooled bullet is reset.
     std::vector<Contact> contacts_;

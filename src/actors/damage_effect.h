@@ -11,6 +11,7 @@
 namespace korvanth {
 
 class Collider;
+class Mover;
 
 namespace main {
 
@@ -21,7 +22,12 @@ public:
     Color color = Color::white;
 
     void describe(Schema& schema) override;
-    virtual void trigger(Collider&) {}
+    /// Does nothing unless the collider's object is a mover.
+    void trigger(Collider& coll);
+
+protected:
+    /// What happens to the tinted victim. The routine ends with its `untint`.
+    virtual Routine afflict(Mover& victim) const = 0;
 };
 
 } // namespace main
@@ -32,9 +38,9 @@ public:
     float damageInterval = 1;
 
     void describe(Schema& schema) override;
-    void trigger(Collider& coll) override;
 
 protected:
+    Routine afflict(Mover& victim) const override;
     explicit DamageOverTimeEffect(Damag::ElementType element) : element_(element) {}
 
 private:
@@ -56,7 +62,9 @@ public:
     float changeSpeedRatio = 1;
 
     void describe(Schema& schema) override;
-    void trigger(Collider& coll) override;
+
+protected:
+    Routine afflict(Mover& victim) const override;
 };
 
 class FreezeDamageEffect : public main::DamageEffect {
@@ -64,7 +72,9 @@ public:
     float changeSpeedRatio = 1;
 
     void describe(Schema& schema) override;
-    void trigger(Collider& coll) override;
+
+protected:
+    Routine afflict(Mover& victim) const override;
 };
 
 } // namespace korvanth

@@ -154,14 +154,14 @@ protected:
     virtual void onRegenerated(int) {}
 
     void pushAwayFrom(const Damag& dmg);
-    void playDamagedSound();
     void forgetExpiredDamages();
 
 private:
     void bindArmors();
+    void showBottomBar(bool show);
+    void setOwnColor(Color color);
     Routine regenerate();
     int takeRegenerationAmount();
-    Routine showHealIcon();
 
     bool isImmuneTo(Damag::ElementType element) const;
     void acceptHit(const Damag& dmg);
@@ -173,6 +173,7 @@ private:
     int hitPoint_ = 0;
     int maxHitPoint_ = 10;
     bool isSpeedUp_ = false;
+    bool knowsOwnColor_ = false;
     std::optional<Color> untintedColor_;
 };
 

@@ -60,6 +60,9 @@ public:
     FloatingText* Show(const std::string& msg, int fontSize, Color color, Vec3 position, Vec3 motion, float duration,
                        Object* parent = nullptr, bool ignoreTimeScale = false);
 
+    /// Where idle texts rest.
+    Object& home() const { return textContainer ? *textContainer : object(); }
+
 private:
     FloatingText& takeIdleText();
 };

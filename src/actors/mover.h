@@ -4,6 +4,7 @@
 
 #include "actors/fighter.h"
 #include "enemies/enemy_group_shape.h"
+#include "engine/scene/layers.h"
 
 namespace korvanth {
 
@@ -86,10 +87,12 @@ public:
 
 protected:
     virtual float speedRatio() const;
+    /// 1 is the way it was drawn, -1 mirrored.
+    void faceSide(float side);
 
 private:
     bool isHeldByHit();
-    Vec2 wishedVelocity(Vec2 input, float SPMultiple, float rotateAngle);
+    Vec2 wishedVelocity(Vec2 input, float SPMultiple, float rotateAngle) const;
     void faceMoveDirection();
     void slide(Vec2 step);
     Routine setReverseDirectionAfter(bool value, float delay);
@@ -99,6 +102,7 @@ private:
     bool slowed_ = false;
     bool frozen_ = false;
     Ref<Rigidbody> body_;
+    LayerMask walls_;
 };
 
 } // namespace korvanth

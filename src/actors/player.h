@@ -5,14 +5,20 @@
 #include "actors/mover.h"
 #include "engine/input/key.h"
 #include "engine/physics/contact_listener.h"
+#include "engine/render/animation_clip.h"
 
 namespace korvanth {
 
 class ChangeHealthWithTime;
+class GameManager;
 class Joystick;
+class UIManager;
 
 class Player : public Mover, public ContactListener {
 public:
+    /// A weapon of this name stands on the ground instead of lying in the hand.
+    static constexpr std::string_view turretName = "turret";
+
     Player() { shakeCameraWhenDamaged = true; }
 
     bool enableShowDamageText = false;
@@ -64,7 +70,7 @@ public:
 
     bool enableSkin = false;
     /// One for each skin; it stands in for both "run" and "stand".
-    std::vector<std::string> animationClips;
+    std::vector<AnimationClip> animationClips;
     int defaultSkinIndex = 0;
     int skinIndex = 0;
 
@@ -110,6 +116,8 @@ public:
     void releaseImmunity(const Component& holder);
 
     void setIsLowSpeed(bool lowSpeed) override;
+    /// Keeps full speed in slow motion, with faster weapons and a trail behind.
+    void outrunTime(bool outrun);
     void flipLastXSpeed() { last_x_speed = -last_x_speed; }
 
     /// Creates the weapon in the hand; the caller decides whether it joins `weaponInstances`.
@@ -147,11 +155,13 @@ private:
     Routine playerUpdate();
     void placeMouseMarker();
     Vec3 handPosition() const;
+    void showTrail(bool visible);
 
     // player_input.cpp
     void walk();
+    void lieStill();
     Vec2 readMoveInput();
-    float steerByTouch();
+    float steerByTouch() const;
     void wrapAroundScreen();
     void showRunning(bool running);
     Routine dodge();
@@ -163,12 +173,12 @@ private:
 
     // player_damage.cpp
     void takeHit(const Damag& dmg);
+    void showHit(const Damag& dmg);
     int passThroughArmor(int amount);
     void reflect(const Damag& dmg);
     void setImmune(bool immune);
-    bool isImmunityHeld();
-    void reportDeath();
-    Routine showDeathScreen();
+    void reportDeath(const GameManager& game);
+    Routine showDeathScreen(Ref<UIManager> ui);
     Routine WaitingForRespawn();
 
     // player_skins.cpp
@@ -177,24 +187,24 @@ private:
 
     // player_weapons.cpp
     void createStartingWeapons();
-    std::vector<Object*> defaultWeaponTemplates() const;
-    void takeUp(Weapon& weapon);
+    std::vector<Object*> startingWeaponTemplates() const;
+    void takeUpCurrentWeapon();
     Routine scheduleWeaponEnabled(Ref<Object> turret);
     void bindSpellCardControls();
-    void bindSpellCardStick();
-    Routine updateAoeHintPosition();
+    void beginAimingSpellCard();
+    void releaseSpellCard();
+    Routine updateAoeHintPosition(Ref<UIManager> ui);
 
     // player_aim.cpp
     void aimWeapons();
     float manualAim() const;
-    float aimOf(Weapon& weapon, int place, float manual) const;
+    float aimOf(const Weapon& weapon, int place, float manual) const;
     bool isCastingBeam() const;
-    void face(float aim);
     void turnWeapon(Weapon& weapon, float aim);
 
     // player_abilities.cpp
     Routine castLightning();
-    bool strikeLightning(const SkillRecord& skill);
+    float strikeLightning(const SkillRecord& skill);
     Routine castQuorathReverseSkill();
     Routine generateMoney();
     void graze();
@@ -204,9 +214,14 @@ private:
     /// The physics step at full speed.
     float fixedDeltaTime_ = 0;
     float initialPlayerAbsorberSize_ = 0;
+    /// 1 to the right, -1 to the left.
     float prevFacingDirection_ = 1;
     bool changeWeaponKeyPressed_ = false;
     std::vector<Ref<const Component>> immunityHolders_;
+    std::vector<Ref<Object>> turrets_;
+    Ref<Object> mouseMarker_;
+    RoutineHandle autoRespawn_;
+    RoutineHandle aoeHintFollowing_;
 };
 
 } // namespace korvanth
