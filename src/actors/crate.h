@@ -7,11 +7,9 @@ namespace korvanth {
 
 class Crate : public Fighter {
 public:
-    void start() override { ImmuneTime = hitWindow; }
-    void Death(bool) override { Fighter::Death(true); }
-
-private:
-    static constexpr float hitWindow = 0.5f;
+    void start() override;
+    /// Always destroys the object, whatever is asked.
+    void Death(bool destroy) override;
 };
 
 } // namespace korvanth
