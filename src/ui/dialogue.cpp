@@ -1,0 +1,229 @@
+#include "ui/dialogue.h"
+
+#include "core/save_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+#include "engine/system/text.h"
+#include "engine/time/time.h"
+#include "engine/time/tween.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "gameflow/game_manager.h"
+#include "ui/show.h"
+
+#include <nlohmann/json.hpp>
+
+namespace korvanth {
+namespace {
+
+const std::string defaultPart = "default";
+constexpr std::string_view endMarker = "[end]";
+constexpr float bobDelay = 0.5f;
+constexpr float bobStrokeSeconds = 1;
+
+template <class Entry>
+std::map<std::string, std::vector<Entry>> readTable(const std::string& json) {
+    if (isBlank(json))
+        return {};
+    return nlohmann::json::parse(json).get<std::map<std::string, std::vector<Entry>>>();
+}
+
+void showTouchPad(bool shown) {
+    if (GameManager::instance)
+        GameManager::instance->showTouchPad(shown);
+}
+
+} // namespace
+
+void Dialogue::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, currentText, nextKey, charDelay, commaDelay, newLineDelay, charImages, charImage,
+                      enableCharImageMove, charImageMoveOffset, needPause, hideTouchPad, hideEffect, jsonTexts,
+                      jsonCharIdxs);
+    KORVANTH_OPERATIONS(schema, &Dialogue::hide, &Dialogue::advance);
+    schema.operation("startDialogue", [](Dialogue& self, const std::string& key) { self.startDialogue(key); });
+    schema.property("isOpen", &Dialogue::isOpen);
+    schema.property("idx", &Dialogue::idx);
+}
+
+std::vector<std::string> Dialogue::check(const Dialogue& dialogue) {
+    try {
+        readTable<std::string>(dialogue.jsonTexts);
+        readTable<int>(dialogue.jsonCharIdxs);
+        return {};
+    } catch (const nlohmann::json::exception& fault) {
+        return {fault.what()};
+    }
+}
+
+void Dialogue::readTables() {
+    if (std::exchange(tablesRead_, true))
+        return;
+    try {
+        partTexts_ = readTable<std::string>(jsonTexts);
+        partCharIdxs_ = readTable<int>(jsonCharIdxs);
+    } catch (const nlohmann::json::exception& fault) {
+        Log::error("the dialogue tables of {} cannot be read: {}", object(), fault.what());
+    }
+    if (!isBlank(jsonTexts))
+        Log::info("Dialogue.jsonTexts: {}", jsonTexts);
+    for (const auto& [key, lines] : partTexts_) {
+        Log::info("Dialogue.jsonTexts key: {}", key);
+        if (key == "WaitingForServe" && !lines.empty())
+            Log::info("Dialogue.jsonTexts:{}", lines.front());
+    }
+    choosePart(defaultPart);
+}
+
+const std::vector<std::string>& Dialogue::texts() {
+    readTables();
+    return texts_;
+}
+
+bool Dialogue::choosePart(const std::string& key) {
+    const auto lines = partTexts_.find(key);
+    if (lines == partTexts_.end())
+        return false;
+    Log::info("key is {}, set this.texts to {}", key, join(lines->second, ", "));
+    texts_ = lines->second;
+    if (const auto speakers = partCharIdxs_.find(key); speakers != partCharIdxs_.end())
+        charIdxs_ = speakers->second;
+    return true;
+}
+
+void Dialogue::startDialogue(const std::optional<std::string>& key) {
+    if (open_) {
+        if (std::find(waitingParts_.begin(), waitingParts_.end(), key) == waitingParts_.end())
+            waitingParts_.push_back(key);
+        return;
+    }
+    readTables();
+    if ((!key || choosePart(*key)) && !texts_.empty())
+        object().setActive(true);
+    else
+        return hide();
+    // Below something hidden the box could not be read, nor closed.
+    isRunning() ? open() : hide();
+}
+
+bool Dialogue::startGuideDialogue(const std::string& key, bool onlyOnceGlobal) {
+    SaveManager* keeper = onlyOnceGlobal ? SaveManager::Instance.get() : nullptr;
+    if (keeper && std::exchange(keeper->loadedSaveData.guideShowed[key], true)) {
+        Log::info("guide already showed: {}", key);
+        return false;
+    }
+    startDialogue(key);
+    if (keeper)
+        keeper->SaveGame(keeper->loadedSaveData);
+    return true;
+}
+
+void Dialogue::open() {
+    open_ = true;
+    openedInFrame_ = Time::frame();
+    if (hideTouchPad)
+        showTouchPad(false);
+    setIdx(0);
+    holdsPause_ = needPause && GameManager::instance;
+    if (holdsPause_)
+        GameManager::instance->PauseGame();
+    if (enableCharImageMove && !bobbing_.isRunning())
+        bobbing_ = startRoutine(bob());
+    displayCurrentText();
+}
+
+void Dialogue::close() {
+    open_ = isGeneratingChar_ = false;
+    typing_.stop();
+    if (std::exchange(holdsPause_, false) && GameManager::instance)
+        GameManager::instance->ResumeGame();
+}
+
+void Dialogue::hide() {
+    auto waiting = std::exchange(waitingParts_, {});
+    close();
+    if (hideEffect == DisplayEffect::Normal)
+        object().setActive(false);
+    showTouchPad(true);
+    // The first that opens puts the others back in line.
+    for (const std::optional<std::string>& key : waiting)
+        startDialogue(key);
+}
+
+void Dialogue::onDisable() {
+    waitingParts_.clear();
+    close();
+}
+
+void Dialogue::update() {
+    // The click that opened the box is not meant for it.
+    if (Input::pressed(nextKey) && Time::frame() != openedInFrame_)
+        advance();
+}
+
+void Dialogue::advance() {
+    if (!open_)
+        return;
+    if (isGeneratingChar_)
+        return dispayFullTextImmediately();
+    const bool wasLast = contains(currentLine(), endMarker);
+    setIdx(idx_ + 1);
+    if (wasLast || idx_ >= std::ssize(texts_))
+        hide();
+    else
+        displayCurrentText();
+}
+
+void Dialogue::setIdx(int line) {
+    idx_ = line;
+    if (line >= std::ssize(charIdxs_))
+        return;
+    for (int speaker = 0; const Image* image : charImages)
+        showObjectOf(image, speaker++ == charIdxs_[static_cast<std::size_t>(line)]);
+}
+
+void Dialogue::displayCurrentText() {
+    typing_.stop();
+    isGeneratingChar_ = true;
+    typing_ = startRoutine(type());
+}
+
+void Dialogue::dispayFullTextImmediately() {
+    typing_.stop();
+    isGeneratingChar_ = false;
+    showText(currentText, currentLine());
+}
+
+float Dialogue::needStopTime(std::string_view character) const {
+    if (character == "\n")
+        return newLineDelay;
+    return character == "," || character == "，" ? commaDelay : 0;
+}
+
+Routine Dialogue::type() {
+    const std::vector<std::string> characters = utf8Characters(currentLine());
+    std::string typed;
+    showText(currentText, typed);
+    for (std::size_t charIndex = 0; charIndex < characters.size(); ++charIndex) {
+        if (charIndex > 0)
+            co_await realSeconds(charDelay + needStopTime(characters[charIndex - 1]));
+        typed += characters[charIndex];
+        showText(currentText, typed);
+    }
+    isGeneratingChar_ = false;
+}
+
+Routine Dialogue::bob() {
+    co_await realSeconds(bobDelay);
+    while (charImage) {
+        // Both strokes are given at once, so the picture comes to rest even when the box closes in between.
+        Object& picture = charImage->object();
+        const Vec3 rest = picture.position();
+        Tweens::move(picture, rest + Vec3{0, charImageMoveOffset, 0}, bobStrokeSeconds).inRealTime();
+        Tweens::move(picture, rest, bobStrokeSeconds).after(bobStrokeSeconds).inRealTime();
+        co_await realSeconds(2 * bobStrokeSeconds);
+        co_await nextFrame();
+    }
+}
+
+} // namespace korvanth

@@ -1,0 +1,25 @@
+#include "ui/widgets/feedback_dialog.h"
+
+#include "engine/scene/schema.h"
+#include "engine/system/application.h"
+#include "engine/system/http.h"
+#include "engine/widgets/input_field.h"
+#include "platform/help_server.h"
+
+namespace korvanth {
+
+void FeedbackDialog::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, feedbackText);
+    KORVANTH_OPERATIONS(schema, &FeedbackDialog::submitFeedback);
+}
+
+void FeedbackDialog::submitFeedback() {
+    const ApiParameters parameters{{"package", Application::identifier()},
+                                   {"id", DeviceInfo::id()},
+                                   {"v", Application::version()},
+                                   {"content", urlEscape(feedbackText->text())}};
+    startRoutine(Util::callApi("/feedback", parameters, false, [this] { object().setActive(false); }));
+}
+
+} // namespace korvanth

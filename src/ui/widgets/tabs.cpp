@@ -1,0 +1,53 @@
+#include "ui/widgets/tabs.h"
+
+#include "engine/scene/schema.h"
+#include "ui/show.h"
+#include "ui/widgets/ui_button.h"
+
+namespace korvanth {
+
+void Tab::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, tabPage, clicked);
+    KORVANTH_OPERATIONS(schema, &Tab::hideTabPage);
+}
+
+void Tab::start() {
+    Log::info("add onClick listener");
+    onOwnButtonClick(*this, [this] { choose(); });
+}
+
+void Tab::choose() {
+    clicked();
+    Log::info("tab {0} clicked", id());
+    if (Tabs* group = object().componentInParents<Tabs>())
+        group->hideAllTabs();
+    show(tabPage, true);
+}
+
+void Tab::hideTabPage() {
+    show(tabPage, false);
+}
+
+void Tabs::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, tabs, autoDiscoverTabs);
+    KORVANTH_OPERATIONS(schema, &Tabs::hideAllTabs);
+}
+
+void Tabs::start() {
+    if (autoDiscoverTabs)
+        for (Tab* tab : object().componentsInChildren<Tab>())
+            tabs.emplace_back(tab);
+    for (Tab* tab : tabs)
+        if (tab)
+            tab->clicked.add(*this, [tab] { tab->hideTabPage(); });
+}
+
+void Tabs::hideAllTabs() {
+    for (Tab* tab : tabs)
+        if (tab)
+            tab->hideTabPage();
+}
+
+} // namespace korvanth

@@ -1,0 +1,36 @@
+// Buttons that each show a page of their own and hide those of the others.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+
+namespace korvanth {
+
+class Tab : public Component {
+public:
+    Ref<Object> tabPage;
+    Event clicked;
+
+    void describe(Schema& schema) override;
+    void start() override;
+
+    void hideTabPage();
+
+private:
+    void choose();
+};
+
+/// Sits above its tabs.
+class Tabs : public Component {
+public:
+    std::vector<Ref<Tab>> tabs;
+    /// Adds every tab below this object to `tabs`.
+    bool autoDiscoverTabs = false;
+
+    void describe(Schema& schema) override;
+    void start() override;
+
+    void hideAllTabs();
+};
+
+} // namespace korvanth
