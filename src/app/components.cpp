@@ -2,11 +2,13 @@
 
 #include "engine/engine_components.h"
 #include "engine/scene/registry.h"
+#include "ui/ui_components.h"
 
 namespace korvanth {
 
 void registerAllComponents(Registry& registry) {
     registerEngineComponents(registry);
+    registerUiComponents(registry);
 }
 
 const Registry& allComponents() {

@@ -24,6 +24,10 @@ protected:
 /// The player's bag. Items of one kind lie in stacks, and play draws on the first of them.
 class ItemBag {
 public:
+    /// The two items that the shell knows: the HUD counts both, and the player eats the first.
+    static constexpr int appleId = 1004;
+    static constexpr int chargerId = 1002;
+
     virtual void add(int itemId) = 0;
     /// The size of the first stack, or nothing when there is no stack of that item.
     virtual std::optional<int> count(int itemId) const = 0;
