@@ -1,13 +1,17 @@
 #include "app/components.h"
 
+#include "enemies/enemies_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/registry.h"
+#include "progression/progression_components.h"
 #include "ui/ui_components.h"
 
 namespace korvanth {
 
 void registerAllComponents(Registry& registry) {
     registerEngineComponents(registry);
+    registerEnemiesComponents(registry);
+    registerProgressionComponents(registry);
     registerUiComponents(registry);
 }
 

@@ -22,6 +22,9 @@ namespace main {
 
 class Enemy : public Mover {
 public:
+    /// What lifts a boss camera above the main one.
+    static constexpr int cutScenePriority = 2;
+
     // Chasing. It begins within `triggerLength`, goes on within `chaseLength` and stops within `minChaseDistance`.
 
     /// When off, the target is the point that `setChasingTargetLocalOffset` last named.
@@ -118,7 +121,9 @@ public:
     Signal<> hitboxDamagedPlayer;
 
     void describe(Schema& schema) override;
+    void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void start() override;
     void lateUpdate() override;
     void Death(bool destroy) override;
@@ -131,6 +136,8 @@ public:
     virtual void ChasingTarget(Vec3 targetPos, float rotateAngle);
     void OpenStateSprite();
     void CloseStateSprite();
+    /// One text for each fault in the stage scripts and their colours.
+    static std::vector<std::string> findFaults(const Enemy& enemy);
 
     bool isBoss() const { return birthParticle.get() != nullptr; }
     Vec3 chasingTargetLocalOffset() const { return chasingTargetLocalOffset_; }
@@ -138,11 +145,14 @@ public:
     void setChasingTargetLocalOffset(Vec3 offset);
 
 private:
+    static constexpr const char* dieTrigger = "die";
+
     // enemy.cpp
     Routine awaitBirth();
     void setBorn(bool born);
     Routine cullWhileAlive();
     void setOnScreen(bool onScreen);
+    void showShadow(bool show);
     void setSolid(bool solid);
 
     // enemy_chase.cpp
@@ -150,18 +160,18 @@ private:
     void thinkOnce();
     bool touchesPlayer() const;
     void chase();
-    void approach(Vec3 offset, float rotateAngle);
-    void walk(Vec3 direction, float rotateAngle = 0);
+    void approach(Vec2 offset, float rotateAngle);
+    void walk(Vec2 direction, float rotateAngle = 0);
     /// Whether the strike took up this thought.
     bool continueStrike();
     void beginPreparing();
     void beginDash();
     void endStrike();
     void aimHand();
-    void drawTriggerRange() const;
 
     // enemy_patrol.cpp
     Routine patrol();
+    void beginArcStep(int angle);
     void beginPatrolStep(std::size_t step);
 
     // enemy_stages.cpp
@@ -184,6 +194,10 @@ private:
     Vec3 strikePosition_;
     /// The collider of the first child.
     Ref<Collider> hitBox_;
+    /// Before any stage or status effect changed it.
+    Color ownColor_;
+    /// Those of stage changes and of death that have begun and not ended.
+    int slowMotions_ = 0;
     bool hasStarted_ = false;
     bool awaitsBirth_ = false;
     /// Thinking, patrolling, the stage script, culling and a boss's birth.

@@ -13,7 +13,12 @@ public:
     float pushForce = 0;
 
     void describe(Schema& schema) override;
+    /// A hit box that comes back from a pool polls again.
+    void onEnable() override;
     void OnCollide(Collider& coll) override;
 };
+
+/// Tagged as a fighter and named as the player.
+bool isPlayerCollider(const Collider& coll);
 
 } // namespace korvanth

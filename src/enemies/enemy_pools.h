@@ -27,6 +27,7 @@ private:
         std::size_t index;
     };
 
+    std::vector<Ref<Object>>& poolAt(std::size_t index);
     Object& create(std::size_t index, const Object& model);
 
     std::vector<std::vector<Ref<Object>>> enemyPool_;

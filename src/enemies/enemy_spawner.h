@@ -8,7 +8,6 @@
 #include "engine/scene/component.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,13 +118,6 @@ public:
     static std::vector<std::string> findFaults(const EnemySpawner& spawner);
 
 private:
-    struct SpawnPoint {
-        Vec3 position;
-        /// The first point at the same place, which keeps the time for all of them.
-        std::size_t first;
-        std::optional<float> lastSpawnTime;
-    };
-
     // enemy_spawner.cpp
     Routine run();
     Routine runWaves();
@@ -139,12 +131,12 @@ private:
     void skipToGotoTag(const std::string& text);
 
     // enemy_spawner_placing.cpp
-    Object* generate(const std::vector<float>& weights, const EnemyWave& wave, std::optional<Vec3> bossPosition);
-    /// Returns the enemies created.
-    std::vector<Object*> generateWave(const EnemyWave& wave, std::optional<Vec3> bossPosition);
+    Object* generate(std::vector<float> weights, const EnemyWave& wave, std::optional<Vec3> bossPosition);
+    /// Returns the number of enemies created.
+    int generateWave(const EnemyWave& wave, std::optional<Vec3> bossPosition);
     std::optional<Vec3> bossPositionNow() const;
     Vec3 drawAreaPosition() const;
-    Routine introduceBoss(Ref<Object> boss);
+    Routine introduceBoss(Ref<Object> boss, bool withCutScene);
 
     // enemy_spawner_fixed.cpp
     Routine runFixedPositions();

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "weapons/position_expression.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +25,10 @@ struct WaveLine {
     static constexpr int maxCount = 5000;
 
     EnemyWave wave;
-    std::string position;
+    PositionExpression position;
 
-    /// Throws std::invalid_argument with the reason when the line is malformed.
-    static WaveLine read(std::string_view line, std::size_t templateCount);
+    /// Throws std::invalid_argument for a malformed line, with its text and the reason.
+    static WaveLine read(std::string_view text, std::size_t templateCount);
 };
 
 } // namespace korvanth

@@ -75,7 +75,7 @@ private:
     /// Returns the height of a button.
     float adjustToDevice();
     SkillList draw(SkillList& candidates) const;
-    Object& createButton(const Skill& skill, float height) const;
+    void addButton(const Skill& skill, float height);
     void choose(const Skill& skill);
     void close();
     void removeButtons();

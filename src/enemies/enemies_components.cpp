@@ -1,0 +1,18 @@
+#include "enemies/enemies_components.h"
+
+#include "enemies/enemy_group.h"
+#include "enemies/enemy_hit_box.h"
+#include "enemies/enemy_variants.h"
+#include "engine/scene/registry.h"
+
+namespace korvanth {
+
+void registerEnemiesComponents(Registry& registry) {
+    registry.add<main::Enemy, Boss0, Enemy_Chest, main::SupporterEnemy, main::HollisvaneEnemy, EnemyHitBox, EnemyGroup,
+                 main::EnemySpawner>();
+    registry.addCheck(&main::Enemy::findFaults);
+    registry.addCheck(&main::EnemySpawner::findFaults);
+    registry.addCheck(&EnemyGroup::findFaults);
+}
+
+} // namespace korvanth

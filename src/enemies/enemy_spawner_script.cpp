@@ -1,0 +1,121 @@
+// Which wave script the spawner runs, where it begins, and what its lines mean.
+#include "core/script_text.h"
+#include "enemies/enemy_spawner.h"
+#include "engine/scene/object.h"
+#include "engine/system/log.h"
+#include "engine/system/text.h"
+#include "gameflow/game_manager.h"
+#include "gameflow/level_manager.h"
+#include "progression/loot_container.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvanth::main {
+namespace {
+
+/// One figure for each template, from its drop table; 0 without one.
+std::vector<float> lootStats(const std::vector<Ref<Object>>& models, float (*statOf)(const LootContainer&)) {
+    std::vector<float> stats;
+    for (const Object* model : models) {
+        const LootContainer* loot = model ? model->component<LootContainer>() : nullptr;
+        stats.push_back(loot ? statOf(*loot) : 0);
+    }
+    return stats;
+}
+
+float weightedMean(const std::vector<float>& weights, const std::vector<float>& values) {
+    float sum = 0;
+    float totalWeight = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        sum += i < values.size() ? weights[i] * values[i] : 0;
+        totalWeight += weights[i];
+    }
+    return sum / totalWeight;
+}
+
+} // namespace
+
+/// A level without a script of its own repeats that of the nearest level before it.
+const std::string& EnemySpawner::chooseText() const {
+    if (wavesTexts.empty())
+        return wavesText;
+    const int level = GameManager::instance ? GameManager::instance->currentLevel() : 1;
+    for (int index = std::clamp(level, 1, static_cast<int>(wavesTexts.size())) - 1; index >= 0; --index) {
+        const std::string& text = wavesTexts[static_cast<std::size_t>(index)];
+        if (!isBlank(text)) {
+            Log::info("chosenWaveLevel: {}, currentLevel: {}", index, level);
+            return text;
+        }
+    }
+    return wavesText;
+}
+
+void EnemySpawner::skipToGotoTag(const std::string& text) {
+    const std::map<std::string, int> gotoPosMap = Util::parseStringListGotoPos(text);
+    if (const auto tag = gotoPosMap.find(gotoTag); tag != gotoPosMap.end()) {
+        skipCount = tag->second;
+        Log::info("set skipcount using goto pos, gotoTag: {}, lineNo: {}, skipCount: {}, gotoPosMap.Keys coutn: {}",
+                  gotoTag, tag->second, skipCount, gotoPosMap.size());
+        return;
+    }
+    for (const auto& [name, index] : gotoPosMap)
+        Log::info("EnemySpawner waves: key: {}, value: {}", name, index);
+}
+
+std::optional<EnemyWave> EnemySpawner::parseWave(const std::string& line) {
+    try {
+        auto [wave, position] = WaveLine::read(line, enemies().size());
+        wave.count = roundToInt(LevelManager::currentDifficultyRatio() * static_cast<float>(wave.count));
+        if (wave.count == 0)
+            wave.count = 1;
+        if (wave.hasPos) {
+            wave.pos = position.evaluate(cachePlayer_.x, cachePlayer_.y);
+            Log::info("{}", wave.pos);
+        }
+        return wave;
+    } catch (const std::invalid_argument& fault) {
+        Log::error("{}", fault.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> EnemySpawner::findFaults(const EnemySpawner& spawner) {
+    std::vector<std::string> lines = Util::parseStringList(join(spawner.wavesTexts, "\n") + "\n" + spawner.wavesText);
+    lines.insert(lines.end(), spawner.waves.begin(), spawner.waves.end());
+    std::size_t templateCount = spawner._enemiesNormal.size();
+    if (!spawner._enemiesEasy.empty())
+        templateCount = std::min(templateCount, spawner._enemiesEasy.size());
+
+    std::vector<std::string> faults;
+    for (const std::string& line : lines) {
+        try {
+            WaveLine::read(line, templateCount);
+        } catch (const std::invalid_argument& fault) {
+            faults.emplace_back(fault.what());
+        }
+    }
+    return faults;
+}
+
+int EnemySpawner::getTotalStatUntilWave(int idx, const std::vector<float>& stats) {
+    float total = 0;
+    for (std::size_t line = 0; line < waves.size() && std::cmp_less(line, idx); ++line)
+        if (const std::optional<EnemyWave> wave = parseWave(waves[line]))
+            total += weightedMean(wave->enemyWeights, stats) * static_cast<float>(wave->count);
+    return roundToInt(total);
+}
+
+int EnemySpawner::getTotalExpUntilWave(int idx) {
+    const auto experience = [](const LootContainer& loot) { return static_cast<float>(loot.dropExpAmount); };
+    return getTotalStatUntilWave(idx, lootStats(enemies(), experience));
+}
+
+int EnemySpawner::getTotalCoinUntilWave(int idx) {
+    const auto coins = [](const LootContainer& loot) {
+        return loot.dropCoinProbability * static_cast<float>(loot.dropCoinAmount);
+    };
+    return getTotalStatUntilWave(idx, lootStats(enemies(), coins));
+}
+
+} // namespace korvanth::main
