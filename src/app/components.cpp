@@ -1,8 +1,11 @@
 #include "app/components.h"
 
+#include "core/core_components.h"
 #include "enemies/enemies_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/registry.h"
+#include "gameflow/gameflow_components.h"
+#include "platform/platform_components.h"
 #include "progression/progression_components.h"
 #include "ui/ui_components.h"
 
@@ -10,6 +13,9 @@ namespace korvanth {
 
 void registerAllComponents(Registry& registry) {
     registerEngineComponents(registry);
+    registerCoreComponents(registry);
+    registerPlatformComponents(registry);
+    registerGameflowComponents(registry);
     registerEnemiesComponents(registry);
     registerProgressionComponents(registry);
     registerUiComponents(registry);

@@ -90,7 +90,7 @@ public:
     float showChooseSkillPanelDelayBeforePause = 0.3f;
     float showChooseSkillPanelDelay = 1;
 
-    // The scene. Any of these may be empty, and those that a portal leaves behind become so.
+    // The scene. Any of these may be empty.
 
     Ref<Player> player;
     Ref<Weapon> weapon;
@@ -155,6 +155,9 @@ public:
     void onCreate() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
+    /// What is wrong with the experience table's text, if anything.
+    static std::vector<std::string> check(const GameManager& manager);
 
     Progress progress() const override;
     void applySave(const Save& save, bool withCoins) override;
@@ -242,11 +245,16 @@ public:
 
 private:
     struct PooledBullet {
+        Ref<Object> object;
         std::vector<Ref<Object>>* stack = nullptr;
         bool resting = false;
     };
 
     std::vector<Object*> runObjects() const;
+    void takeOverScene(const GameManager& arriving);
+    Routine settleIntoScene();
+    void setUpScene();
+    void placePlayer();
     void chooseLevel();
     void enterLevel(int level);
     void reportGameStart();
@@ -263,10 +271,13 @@ private:
     void showGainedExperience(int xp);
     void announceLevelUp();
     bool isSkippingWaves() const;
+    Object* skillPanel() const;
     Routine waitForSkillPanel();
     void openSkillPanel(bool hideTitleBar);
 
     void leaveRunFor(int buildIndex);
+
+    void forgetDestroyedBullets();
 
     int currentLevel_ = 1;
     int pesos_ = 0;
@@ -283,6 +294,8 @@ private:
     std::map<std::string, std::vector<Ref<Object>>> bulletPool_;
     std::unordered_map<int, PooledBullet> pooledBullets_;
     float lastBulletsSortTime_ = 0;
+    /// The length of `allEnemyBullets` when it was last cleared of destroyed bullets.
+    std::size_t bulletsAtLastSweep_ = 0;
 };
 
 namespace Util {

@@ -31,6 +31,8 @@ public:
     void describe(Schema& schema) override;
     void onCreate() override;
     void start() override;
+    /// What is wrong with the levels configuration, if anything.
+    static std::vector<std::string> check(const LevelManager& manager);
 
     int difficulty() const { return difficulty_; }
     void setDifficulty(int difficulty) { difficulty_ = difficulty; }

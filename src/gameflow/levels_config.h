@@ -18,7 +18,7 @@ struct LevelsConfig {
     std::vector<LevelEntry> levels;
 
     /// Throws for a text that is not such a list.
-    static std::vector<LevelsConfig> parseList(std::string_view json);
+    static std::vector<LevelsConfig> parseList(std::string_view text);
 };
 
 } // namespace korvanth::main

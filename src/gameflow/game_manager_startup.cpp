@@ -1,0 +1,259 @@
+// How a run begins, and how it carries on into the scene behind a portal.
+#include "actors/player.h"
+#include "core/log_manager.h"
+#include "core/names.h"
+#include "core/save_manager.h"
+#include "core/util.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/tilemap.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/object.h"
+#include "engine/system/application.h"
+#include "engine/system/log.h"
+#include "engine/system/text.h"
+#include "gameflow/game_manager.h"
+#include "gameflow/heartbeat.h"
+#include "gameflow/level_enabled_item.h"
+#include "gameflow/level_manager.h"
+#include "gameflow/seams.h"
+#include "platform/help_server.h"
+#include "ui/ui_manager.h"
+#include "weapons/weapon.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace korvanth {
+namespace {
+
+constexpr float editorSpeedBonus = 1.5f;
+constexpr int editorHitPoints = 100000;
+
+void keepObjectNamed(std::string_view name) {
+    if (Object* found = Object::find(name))
+        found->keepAcrossScenes();
+}
+
+} // namespace
+
+void GameManager::onCreate() {
+    if (instance) {
+        instance->takeOverScene(*this);
+        for (Object* duplicate : runObjects())
+            duplicate->destroy();
+        return;
+    }
+    instance = this;
+    current = this;
+    object().keepAcrossScenes();
+    keepObjectNamed(ObjectNames::uiManager);
+    keepObjectNamed(ObjectNames::saveManager);
+}
+
+void GameManager::start() {
+    Log::info("layer collsion mask: {}", static_cast<int>(Physics::collisionMask(Layer()).bits));
+    if (!LogManager::Instance)
+        Log::setEnabled(logEnabled);
+    Application::setTargetFrameRate(frameRate);
+    chooseLevel();
+    reportGameStart();
+    guarded("the experience table", [this] { readExperienceTable(); });
+    if (networkingEnabled)
+        startHeartbeats(*this, {5, 10, 30, 60, 120}, [this] { return heartbeatEnabled; });
+    setUpScene();
+    setUpMapEditor();
+    guarded("loading the state", [this] { LoadState(); });
+}
+
+std::vector<std::string> GameManager::check(const GameManager& manager) {
+    try {
+        ExperienceTable::parse(manager.xpTableText);
+        return {};
+    } catch (const std::exception& fault) {
+        return {fmt::format("xpTableText: {}", fault.what())};
+    }
+}
+
+/// The objects that make up a run and pass through portals with it.
+std::vector<Object*> GameManager::runObjects() const {
+    std::vector<Object*> objects;
+    for (const Component* member : std::initializer_list<const Component*>{player, this, UIManager, SaveManager})
+        if (member)
+            objects.push_back(&member->object());
+    return objects;
+}
+
+// The cameras, lights and spawners of the last scene went with it. The manager that arrives knows the new ones.
+void GameManager::takeOverScene(const GameManager& arriving) {
+    const auto take = [&]<class... Fields>(Fields GameManager::*... fields) {
+        ((this->*fields = arriving.*fields), ...);
+    };
+    take(&GameManager::spawners, &GameManager::showPortalWhenLevelFinishing, &GameManager::levelFinishedPortal);
+    take(&GameManager::mapBorderTopLeftPoint, &GameManager::mapBorderBottomRightPoint, &GameManager::mapMainTilemap);
+    take(&GameManager::globalLight, &GameManager::volume, &GameManager::pauseVolume, &GameManager::timeStopVolume,
+         &GameManager::lowSpeedVolume, &GameManager::playerDamagedVolume);
+    take(&GameManager::bossCamera, &GameManager::bossDeathCamera);
+    vcamImpulseSources = arriving.vcamImpulseSources;
+    startRoutine(settleIntoScene());
+}
+
+Routine GameManager::settleIntoScene() {
+    placePlayer();
+    co_await nextFrame(); // The rest of the scene has yet to be created.
+    setUpScene();
+}
+
+void GameManager::chooseLevel() {
+    if (useMinUnfinishedLevelAsCurrentLevelDefaultValue) {
+        SaveManager::whenReady(*this, [this] {
+            const std::vector<int>& finished = SaveManager::Instance->loadedSaveData.levelsFinished;
+            Log::info("levelsFinished count: {}", finished.size());
+            enterLevel(finished.empty() ? 1 : std::ranges::max(finished) + 1);
+        });
+    } else if (main::LevelManager::Instance) {
+        enterLevel(main::LevelManager::Instance->level);
+    }
+}
+
+void GameManager::enterLevel(int level) {
+    setCurrentLevel(level);
+    for (const Ref<LevelEnabledItem>& item : levelEnabledItems) {
+        if (!item || item->minLevel > level)
+            continue;
+        item->object().setActive(true);
+        // Whether a guide has been shown is in the save, which may not have been read yet.
+        if (item->showGuideDialogue)
+            SaveManager::whenReady(*this, [key = item->guideDialogueKey] { Util::startGuideDialogue(key, true); });
+    }
+}
+
+void GameManager::reportGameStart() {
+    const ApiParameters parameters{{"gameName", gameName},
+                                   {"difficulty", toText(currentDifficultyRatio())},
+                                   {"level", std::to_string(currentLevel_)}};
+    startRoutine(Util::callApi("/gameStart", parameters));
+}
+
+void GameManager::readExperienceTable() {
+    if (!isBlank(xpTableText))
+        xpTable = ExperienceTable::parse(xpTableText);
+    if (isDebug)
+        Log::info("xp table: {}", fmt::format("{}", fmt::join(xpTable.entries(), "\n")));
+}
+
+void GameManager::setUpScene() {
+    if (globalLight)
+        globalLightOriginalIntensity = globalLight->intensity;
+    setUpVolumes();
+    measureMap();
+    measureScreen();
+    setUpCameras();
+}
+
+void GameManager::setUpVolumes() {
+    const std::pair<Volume*, const VolumeProfile&> assignments[] = {
+        {volume, mainVolumeProfile},
+        {pauseVolume, pauseVolumeProfile},
+        {timeStopVolume, timeStopVolumeProfile},
+        {lowSpeedVolume, lowSpeedVolumeProfile},
+        {playerDamagedVolume, playerDamagedVolumeProfile},
+    };
+    for (const auto& [target, profile] : assignments)
+        if (target)
+            target->profile = profile;
+    if (mainVolumeProfile)
+        originalBloomIntensity = mainVolumeProfile.bloomIntensity();
+}
+
+void GameManager::measureMap() {
+    if (mapBorderTopLeftPoint)
+        mapBorderTopLeftPointPosition = mapBorderTopLeftPoint->position();
+    if (mapBorderBottomRightPoint)
+        mapBorderBottomRightPointPosition = mapBorderBottomRightPoint->position();
+    if (!autoSetMapBorders || !mapMainTilemap)
+        return;
+
+    const CellBounds cells = mapMainTilemap->cellBounds();
+    mapBorderBottomLeftPointPosition = mapMainTilemap->cellToWorld(cells.min);
+    mapBorderTopRightPointPosition = mapMainTilemap->cellToWorld(cells.max);
+    tilemapWidth = mapBorderTopRightPointPosition.x - mapBorderBottomLeftPointPosition.x;
+    tilemapHeight = mapBorderTopRightPointPosition.y - mapBorderBottomLeftPointPosition.y;
+    Log::info("map cells: {} to {}, corners: {} and {}", cells.min, cells.max, mapBorderBottomLeftPointPosition,
+              mapBorderTopRightPointPosition);
+    for (const float probe : {999.f, 5.f}) {
+        const Vec2i cell = mapMainTilemap->worldToCell({probe, probe});
+        Log::info("WorldToCell test cell {0}, {0}: {1}, has tile: {2}", probe, cell, mapMainTilemap->hasTile(cell));
+    }
+}
+
+void GameManager::measureScreen() {
+    if (!autoSetScreenBorders && opMode != OpMode::STG)
+        return;
+    screenBottomRightPosition = {Util::screenTr().x, Util::screenBl().y};
+    screenTopLeftPosition = {Util::screenBl().x, Util::screenTr().y};
+}
+
+void GameManager::setUpCameras() {
+    mainCam = Camera::main();
+    if (mainCam) {
+        // Started afresh, it jumps to its target instead of gliding there.
+        mainCam->object().setActive(false);
+        mainCam->object().setActive(true);
+        vcamMain = mainCam->object().component<VirtualCamera>();
+    }
+    for (VirtualCamera* cutIn : {bossCamera, bossDeathCamera})
+        if (cutIn)
+            cutIn->setEnabled(false);
+    if (!vcamMain)
+        return;
+    vcamMainStartOrthographicSize = vcamMain->orthographicSize;
+    if (Object* target = isMobile ? cameraFollowForMobile : cameraFollowForPC)
+        vcamMain->follow = target;
+}
+
+void GameManager::setUpMapEditor() {
+    if (mapEditor)
+        mapEditor->setActive(isMapEditor());
+    if (!isMapEditor())
+        return;
+    if (vcamMain)
+        vcamMain->follow = nullptr;
+    if (globalLight)
+        globalLight->intensity = 1;
+    showTouchPad(false);
+    if (player) {
+        player->setSpeedMultiple(player->speedMultiple() + editorSpeedBonus);
+        player->setMaxHitPoint(editorHitPoints);
+    }
+}
+
+void GameManager::LoadState() {
+    Log::info("Loading state...");
+    if (SaveManager)
+        SaveManager->LoadGame(true);
+    if (player && GetCurrentLevel() != 1)
+        player->SetLevel(GetCurrentLevel());
+    placePlayer();
+    OnUIChange();
+}
+
+void GameManager::placePlayer() {
+    if (const Object* spawnPoint = Object::find(ObjectNames::spawnPoint); spawnPoint && player)
+        player->object().setPosition(spawnPoint->position());
+}
+
+void GameManager::applySave(const Save& save, bool withCoins) {
+    if (withCoins)
+        setPesos(save.pesos);
+    experience = save.experience;
+    if (weapon)
+        weapon->SetWeaponLevel(save.WeaponLevel);
+    if (player)
+        player->rage = static_cast<float>(save.rage);
+    Seams::get().saveApplied(save);
+}
+
+} // namespace korvanth
