@@ -221,7 +221,6 @@ private:
     std::vector<Ref<Object>> turrets_;
     Ref<Object> mouseMarker_;
     RoutineHandle autoRespawn_;
-    RoutineHandle aoeHintFollowing_;
 };
 
 } // namespace korvanth
