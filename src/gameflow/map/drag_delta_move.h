@@ -1,0 +1,39 @@
+// Moves a picture with the pointer, or a camera against it, for as long as the button is held.
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+#include <optional>
+
+namespace korvanth {
+
+/// Follows one drag from its press to its release.
+struct SteppedDrag {
+    /// The drag is counted in steps of this many pixels, and each pixel moves things by the ratio.
+    float minDragUnit = 0.1f;
+    float dragScaleRatio = 0.1f;
+
+    /// Call it in each frame with the dragged thing's place. While a drag lasts it answers with where that belongs: its
+    /// place at the press, plus the drag times `factor`.
+    std::optional<Vec2> followDrag(Vec2 place, float factor = 1);
+
+private:
+    std::optional<Vec2> pressedAt_;
+    Vec2 placeAtPress_;
+};
+
+class DragDeltaMove : public Component, public SteppedDrag {
+public:
+    enum class ViewportType { Camera, Image };
+
+    ViewportType viewportType = ViewportType::Image;
+    Ref<Object> viewportObject;
+    /// A camera that shows more moves further.
+    bool adaptiveViewportSizeScale = false;
+
+    void describe(Schema& schema) override;
+    void update() override;
+};
+
+} // namespace korvanth

@@ -1,0 +1,138 @@
+#include "gameflow/map/level_map.h"
+
+#include "core/names.h"
+#include "core/util.h"
+#include "engine/math/random.h"
+#include "engine/render/tilemap.h"
+#include "engine/scene/schema.h"
+#include "engine/system/application.h"
+#include "engine/system/files.h"
+#include "engine/system/text.h"
+#include "gameflow/map/stone_pads.h"
+#include "progression/loot_container.h"
+#include "weapons/weapon.h"
+
+namespace korvanth {
+namespace {
+
+std::string mapFilePath() {
+    return Application::persistentFolder() + "/map.json";
+}
+
+std::optional<MapData> readMapFile() {
+    try {
+        const std::string text = files::read(mapFilePath());
+        Log::info("{}", text);
+        return MapData::fromJson(text);
+    } catch (const std::runtime_error& unreadable) {
+        Log::info("{}", unreadable.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void LevelMap::describeMap(Schema& schema) {
+    KORVANTH_SETTINGS(schema, mapBorderTopLeftPoint, mapBorderBottomRightPoint, autoSetMapBorders, mapMainTilemap,
+                      stonePadChest, stonePadsCollected, buildingItems, mapEditor);
+}
+
+void LevelMap::measureMap() {
+    if (mapBorderTopLeftPoint)
+        mapBorderTopLeftPointPosition = mapBorderTopLeftPoint->position();
+    if (mapBorderBottomRightPoint)
+        mapBorderBottomRightPointPosition = mapBorderBottomRightPoint->position();
+    if (!autoSetMapBorders || !mapMainTilemap)
+        return;
+
+    const CellBounds cells = mapMainTilemap->cellBounds();
+    mapBorderBottomLeftPointPosition = mapMainTilemap->cellToWorld(cells.min);
+    mapBorderTopRightPointPosition = mapMainTilemap->cellToWorld(cells.max);
+    tilemapWidth = mapBorderTopRightPointPosition.x - mapBorderBottomLeftPointPosition.x;
+    tilemapHeight = mapBorderTopRightPointPosition.y - mapBorderBottomLeftPointPosition.y;
+    Log::info("map cells: {} to {}, corners: {} and {}", cells.min, cells.max, mapBorderBottomLeftPointPosition,
+              mapBorderTopRightPointPosition);
+    for (const float probe : {999.f, 5.f}) {
+        const Vec2i cell = mapMainTilemap->worldToCell({probe, probe});
+        Log::info("WorldToCell test cell {0}, {0}: {1}, has tile: {2}", probe, cell, mapMainTilemap->hasTile(cell));
+    }
+    stonePadsCollected.fill(false);
+    if (stonePadChest)
+        placeStonePads();
+}
+
+Vec2 LevelMap::mapFraction(Vec2 position) const {
+    if (tilemapWidth <= 0 || tilemapHeight <= 0)
+        return {};
+    const Vec2 offset = position - mapBorderBottomLeftPointPosition.xy();
+    return {offset.x / tilemapWidth, offset.y / tilemapHeight};
+}
+
+void LevelMap::placeStonePads() {
+    const CellBounds cells = mapMainTilemap->cellBounds();
+    const Vec2i unit{cells.size().x / regionsAcross, cells.size().y / regionsAcross};
+    Log::info("xUnit: {0}, yUnit: {1}", unit.x, unit.y);
+    for (int index = 0; index < std::ssize(stonePadsCollected); ++index) {
+        const Vec2i start{cells.min.x + index / regionsAcross * unit.x, cells.min.y + index % regionsAcross * unit.y};
+        Log::info("xStart: {0}, xEnd: {1}, yStart: {2}, yEnd: {3}", start.x, start.x + unit.x, start.y,
+                  start.y + unit.y);
+        const std::vector<Vec2i> region = Util::getValidTilePositions(*mapMainTilemap, start.x, start.y, unit.x, unit.y);
+        Log::info("regionTileIdxs[{0}].Count: {1}", index, region.size());
+        if (!region.empty())
+            hideStonePad(index, mapMainTilemap->cellToWorld(Random::pick(region)));
+    }
+}
+
+void LevelMap::hideStonePad(int index, Vec3 position) {
+    Object& chest = instantiate(*stonePadChest, position);
+    Ref<Object>& loot = Ref(chest.component<LootContainer>())->lootItems.at(0);
+    // The chest drops copies of this one, which carries the region's number.
+    loot = &instantiate(*loot);
+    loot->setActive(false);
+    Ref(loot->component<StonePadItem>())->index = index;
+    stonePadChests.emplace_back(&chest);
+}
+
+Object* LevelMap::findBuildingItem(std::string_view name) const {
+    for (Object* item : buildingItems)
+        if (item && item->name() == name)
+            return item;
+    return nullptr;
+}
+
+Object* LevelMap::place(const MapElement& element) const {
+    const Object* item = findBuildingItem(element.name);
+    if (!item)
+        return nullptr;
+    Object& placed = instantiate(*item, element.position);
+    if (Weapon* weapon = contains(element.name, NameParts::arrow) ? placed.componentInChildren<Weapon>() : nullptr)
+        weapon->startAttackDelay = element.delay;
+    return &placed;
+}
+
+void LevelMap::LoadMap() {
+    mapData = readMapFile().value_or(MapData());
+    Log::info("{}", mapData);
+    for (const MapElement& element : mapData.mapElements)
+        if (Object* placed = place(element))
+            onLoadedFromMap(*placed, element);
+}
+
+void LevelMap::SaveMap() {
+    cacheMapElements.clear();
+    cacheMapElementsGO.clear();
+    const std::string json = mapData.toJson();
+    Log::info("{}{}", mapData, json);
+    files::write(mapFilePath(), json);
+}
+
+void LevelMap::UndoMap() {
+    if (cacheMapElementsGO.empty())
+        return;
+    if (Object* last = cacheMapElementsGO.back())
+        last->destroy();
+    cacheMapElementsGO.pop_back();
+    cacheMapElements.pop_back();
+}
+
+} // namespace korvanth

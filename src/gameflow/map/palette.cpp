@@ -1,0 +1,49 @@
+#include "gameflow/map/palette.h"
+
+#include "engine/scene/schema.h"
+#include "engine/widgets/text.h"
+#include "gameflow/game_manager.h"
+#include "gameflow/map/map_editor.h"
+#include "ui/widgets/ui_button.h"
+
+namespace korvanth {
+namespace {
+
+constexpr Vec2 firstButton{0, -60};
+constexpr Vec2 buttonStep{0, -40};
+
+} // namespace
+
+void ChooseBuildingButton::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, title);
+}
+
+void ChooseBuildingButton::start() {
+    onOwnButtonClick(*this, [this] { choose(); });
+}
+
+void ChooseBuildingButton::choose() const {
+    Log::info("ChooseBuildingButton");
+    GameManager::instance->chosenBuildingItem = GameManager::instance->findBuildingItem(title->text);
+    MapEditor::Instance->createChosenBuildingItemPreview();
+}
+
+void BuildingItemsListView::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, buttonTemplate);
+}
+
+void BuildingItemsListView::start() {
+    Vec2 place = firstButton;
+    for (const Ref<Object>& item : GameManager::instance->buildingItems) {
+        const ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
+        button.object().setName(item->name() + " button");
+        button.object().setActive(true);
+        button.title->text = item->name();
+        Rect::of(button.object()).setAnchoredPosition(place);
+        place += buttonStep;
+    }
+}
+
+} // namespace korvanth

@@ -1,0 +1,31 @@
+// The map editor's list of things to place.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvanth {
+
+class Text;
+
+/// Chooses the building item that its title names.
+class ChooseBuildingButton : public Component {
+public:
+    Ref<Text> title;
+
+    void describe(Schema& schema) override;
+    void start() override;
+
+private:
+    void choose() const;
+};
+
+/// Makes a column of buttons, one for each of the game manager's building items.
+class BuildingItemsListView : public Component {
+public:
+    Ref<ChooseBuildingButton> buttonTemplate;
+
+    void describe(Schema& schema) override;
+    void start() override;
+};
+
+} // namespace korvanth
