@@ -98,6 +98,8 @@ public:
     Object* generateSingleEnemy(const std::vector<float>& weights, const EnemyWave& wave);
     /// Hides an object behind a fading picture of its template, and activates it when that is over.
     static void fadeInSpawn(Object& spawned, const Object& model, Vec3 pos, SpawnEffect spawnEffect);
+    /// That picture alone. `arrive` is called at its end, or at once for a template that has none.
+    static void announce(const Object& model, Vec3 pos, std::function<void()> arrive);
     /// False for an enemy that did not come from the pools.
     bool releaseEnemyToPool(Object& enemy);
 

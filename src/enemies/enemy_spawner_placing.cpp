@@ -162,17 +162,21 @@ Vec3 EnemySpawner::drawAreaPosition() const {
 }
 
 void EnemySpawner::fadeInSpawn(Object& spawned, const Object& model, Vec3 pos, SpawnEffect spawnEffect) {
-    const SpriteRenderer* picture = spawnEffect == SpawnEffect::FadeIn ? pictureOf(model) : nullptr;
-    if (!picture)
+    if (spawnEffect != SpawnEffect::FadeIn || !pictureOf(model))
         return;
     spawned.setActive(false);
-    ZoomFadeOptions options;
-    options.completedCallback = [waiting = Ref<Object>(&spawned)] {
+    announce(model, pos, [waiting = Ref<Object>(&spawned)] {
         if (waiting)
             waiting->setActive(true);
-    };
+    });
+}
+
+void EnemySpawner::announce(const Object& model, Vec3 pos, std::function<void()> arrive) {
+    const SpriteRenderer* picture = pictureOf(model);
+    if (!picture)
+        return arrive();
     Util::createZoomFadingEffectTween(picture->sprite, pos, VFX::FadeType::FadeIn, picture->object().localScale().x,
-                                      fadeInScaleRange, fadeInDuration, std::move(options));
+                                      fadeInScaleRange, fadeInDuration, {.completedCallback = std::move(arrive)});
 }
 
 Routine EnemySpawner::introduceBoss(Ref<Object> boss, bool withCutScene) {

@@ -36,6 +36,7 @@ constexpr float coinTextDuration = 0.5f;
 void GameManager::describe(Schema& schema) {
     RunningLevel::describe(schema);
     schema.priority(creationPriority);
+    describeMap(schema);
     KORVANTH_SETTINGS(schema, gameName, gameMode, opMode, viewportType, frameRate, logEnabled, isMobile, isDebug,
                       isColorSpaceGamma, networkingEnabled, heartbeatEnabled, needTouchPad);
     KORVANTH_SETTINGS(schema, currentLevel_, useMinUnfinishedLevelAsCurrentLevelDefaultValue, levelEnabledItems,
@@ -45,11 +46,10 @@ void GameManager::describe(Schema& schema) {
                       coinCollectTextColor, weaponPrices, realHpRestored, hpLosed);
     KORVANTH_SETTINGS(schema, experience, xpTableText, xpTable, showChooseSkillPanelWhenLevelUp,
                       showChooseSkillPanelDelayBeforePause, showChooseSkillPanelDelay);
-    KORVANTH_SETTINGS(schema, player, weapon, UIManager, SaveManager, touchPad, mapEditor, spawners);
+    KORVANTH_SETTINGS(schema, player, weapon, UIManager, SaveManager, touchPad, spawners);
     KORVANTH_SETTINGS(schema, playerSprites, weaponSprites, skillIcons, gunHit, bloodBag, expItem, coin, dropShadow,
                       lightning);
-    KORVANTH_SETTINGS(schema, mapBorderTopLeftPoint, mapBorderBottomRightPoint, autoSetMapBorders, mapMainTilemap,
-                      autoSetScreenBorders, screenBottomRightPosition, screenTopLeftPosition);
+    KORVANTH_SETTINGS(schema, autoSetScreenBorders, screenBottomRightPosition, screenTopLeftPosition);
     KORVANTH_SETTINGS(schema, globalLight, volume, pauseVolume, timeStopVolume, lowSpeedVolume, playerDamagedVolume,
                       mainVolumeProfile, pauseVolumeProfile, timeStopVolumeProfile, lowSpeedVolumeProfile,
                       playerDamagedVolumeProfile, originalBloomIntensity);
@@ -73,6 +73,8 @@ void GameManager::describe(Schema& schema) {
                         &GameManager::LevelFinished, &GameManager::nextLevel, &GameManager::showRandomEvent,
                         &GameManager::setBBQLevelFinished, &GameManager::Restart,
                         &GameManager::LevelNotFinishBackToMainMenu, &GameManager::BackToMainMenu);
+    schema.operation("SaveMap", [](GameManager& self) { self.SaveMap(); });
+    schema.operation("UndoMap", [](GameManager& self) { self.UndoMap(); });
     schema.operation("setLevelFinished", [](GameManager& self) { self.setLevelFinished(); });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/volume.h"
 #include "engine/scene/event.h"
 #include "gameflow/experience_table.h"
+#include "gameflow/map/dressed_map.h"
 #include "gameflow/pause_stack.h"
 
 #include <map>
@@ -25,7 +26,6 @@ class LevelEnabledItem;
 class Light2D;
 class Player;
 class SaveManager;
-class Tilemap;
 class UIManager;
 class VirtualCamera;
 class Weapon;
@@ -33,7 +33,7 @@ namespace main {
 class EnemySpawner;
 }
 
-class GameManager : public RunningLevel {
+class GameManager : public RunningLevel, public DressedMap {
 public:
     enum class GameMode { Game, MapEditor };
     enum class OpMode { Normal, STG };
@@ -97,7 +97,6 @@ public:
     Ref<korvanth::UIManager> UIManager;
     Ref<korvanth::SaveManager> SaveManager;
     Ref<Object> touchPad;
-    Ref<Object> mapEditor;
     std::vector<Ref<main::EnemySpawner>> spawners;
     TimescaleItems currentExecutingChangeTimescaleItems;
 
@@ -113,19 +112,8 @@ public:
     Ref<Object> dropShadow;
     Ref<Object> lightning;
 
-    // The borders of the map and of the view, in world units
+    // The borders of the view, in world units
 
-    Ref<Object> mapBorderTopLeftPoint;
-    Ref<Object> mapBorderBottomRightPoint;
-    Vec3 mapBorderTopLeftPointPosition;
-    Vec3 mapBorderBottomRightPointPosition;
-    /// Takes the other two corners and the size from `mapMainTilemap`.
-    bool autoSetMapBorders = false;
-    Ref<Tilemap> mapMainTilemap;
-    Vec3 mapBorderTopRightPointPosition;
-    Vec3 mapBorderBottomLeftPointPosition;
-    float tilemapWidth = 0;
-    float tilemapHeight = 0;
     bool autoSetScreenBorders = false;
     Vec2 screenBottomRightPosition;
     Vec2 screenTopLeftPosition;
@@ -260,7 +248,6 @@ private:
     void reportGameStart();
     void readExperienceTable();
     void setUpVolumes();
-    void measureMap();
     void measureScreen();
     void setUpCameras();
     void setUpMapEditor();

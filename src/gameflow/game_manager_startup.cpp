@@ -65,7 +65,9 @@ void GameManager::start() {
         startHeartbeats(*this, {5, 10, 30, 60, 120}, [this] { return heartbeatEnabled; });
     setUpScene();
     setUpMapEditor();
+    dressMap();
     guarded("loading the state", [this] { LoadState(); });
+    LoadMap();
 }
 
 std::vector<std::string> GameManager::check(const GameManager& manager) {
@@ -88,9 +90,7 @@ std::vector<Object*> GameManager::runObjects() const {
 
 // The cameras, lights and spawners of the last scene went with it. The manager that arrives knows the new ones.
 void GameManager::takeOverScene(const GameManager& arriving) {
-    const auto take = [&]<class... Fields>(Fields GameManager::*... fields) {
-        ((this->*fields = arriving.*fields), ...);
-    };
+    const auto take = [&](auto... fields) { ((this->*fields = arriving.*fields), ...); };
     take(&GameManager::spawners, &GameManager::showPortalWhenLevelFinishing, &GameManager::levelFinishedPortal);
     take(&GameManager::mapBorderTopLeftPoint, &GameManager::mapBorderBottomRightPoint, &GameManager::mapMainTilemap);
     take(&GameManager::globalLight, &GameManager::volume, &GameManager::pauseVolume, &GameManager::timeStopVolume,
@@ -149,6 +149,8 @@ void GameManager::setUpScene() {
         globalLightOriginalIntensity = globalLight->intensity;
     setUpVolumes();
     measureMap();
+    if (autoSetMapBorders && needUpdateRegionExplored && player && !regionExplored)
+        startRoutine(exploreAround(&player->object()));
     measureScreen();
     setUpCameras();
 }
@@ -166,27 +168,6 @@ void GameManager::setUpVolumes() {
             target->profile = profile;
     if (mainVolumeProfile)
         originalBloomIntensity = mainVolumeProfile.bloomIntensity();
-}
-
-void GameManager::measureMap() {
-    if (mapBorderTopLeftPoint)
-        mapBorderTopLeftPointPosition = mapBorderTopLeftPoint->position();
-    if (mapBorderBottomRightPoint)
-        mapBorderBottomRightPointPosition = mapBorderBottomRightPoint->position();
-    if (!autoSetMapBorders || !mapMainTilemap)
-        return;
-
-    const CellBounds cells = mapMainTilemap->cellBounds();
-    mapBorderBottomLeftPointPosition = mapMainTilemap->cellToWorld(cells.min);
-    mapBorderTopRightPointPosition = mapMainTilemap->cellToWorld(cells.max);
-    tilemapWidth = mapBorderTopRightPointPosition.x - mapBorderBottomLeftPointPosition.x;
-    tilemapHeight = mapBorderTopRightPointPosition.y - mapBorderBottomLeftPointPosition.y;
-    Log::info("map cells: {} to {}, corners: {} and {}", cells.min, cells.max, mapBorderBottomLeftPointPosition,
-              mapBorderTopRightPointPosition);
-    for (const float probe : {999.f, 5.f}) {
-        const Vec2i cell = mapMainTilemap->worldToCell({probe, probe});
-        Log::info("WorldToCell test cell {0}, {0}: {1}, has tile: {2}", probe, cell, mapMainTilemap->hasTile(cell));
-    }
 }
 
 void GameManager::measureScreen() {
