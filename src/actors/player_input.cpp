@@ -28,7 +28,6 @@ constexpr float dodgeSpeedRatio = 4;
 constexpr float dodgeImageCount = 4;
 constexpr float defaultImageInterval = 0.025f;
 
-constexpr int appleItemId = 1004;
 constexpr int appleHitPoints = 5;
 
 constexpr float borderCheckInterval = 0.1f;
@@ -168,9 +167,11 @@ void Player::readActionKeys() {
     UIManager* ui = levelInterface();
     if (Input::pressed(Key::Space) || (ui && ui->pressedDodgeKey))
         startRoutine(dodge());
+    if (Input::held(Key::LeftControl) && Input::pressed(Key::S) && GameManager::instance)
+        GameManager::instance->SaveMap();
     if (Input::pressed(Key::Z) && flashLight)
         flashLight->setActive(!flashLight->active());
-    if (ItemBag* bag = Seams::get().bag.get(); bag && Input::pressed(Key::F) && bag->use(appleItemId)) {
+    if (ItemBag* bag = Seams::get().bag.get(); bag && Input::pressed(Key::F) && bag->use(ItemBag::appleId)) {
         Heal(appleHitPoints);
         refreshInterface();
     }
