@@ -34,6 +34,13 @@ void Colliderable::resetCollideTimes() {
         contact.collideTimes = 0;
 }
 
+int Colliderable::totalCollideTimes() const {
+    int total = 0;
+    for (const Contact& contact : contacts_)
+        total += contact.collideTimes;
+    return total;
+}
+
 Routine Colliderable::keepPolling() {
     while (boxCollider) {
         poll();

@@ -33,6 +33,8 @@ public:
     void startPolling();
     /// Lets every collider be affected again, though no sooner than `minCollideInterval` allows.
     void resetCollideTimes();
+    /// The counts of all colliders together.
+    int totalCollideTimes() const;
 
     /// Asks `needCollide`, applies the limits, asks `canDamage` and calls `damage`.
     virtual void OnCollide(Collider& coll);

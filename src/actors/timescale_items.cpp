@@ -71,6 +71,12 @@ const TimescaleItems::Item* TimescaleItems::lastRunning() const {
     return found == items_.rend() ? nullptr : &*found;
 }
 
+TimescaleItems::Id TimescaleItems::lastRunningWithTag(std::string_view itemTag) const {
+    const auto found = std::find_if(items_.rbegin(), items_.rend(),
+                                    [itemTag](const Item& item) { return !item.isEnd && item.itemTag == itemTag; });
+    return found == items_.rend() ? 0 : found->id;
+}
+
 const TimescaleItems::Item* TimescaleItems::lastTrap() const {
     const auto found =
         std::find_if(items_.rbegin(), items_.rend(), [](const Item& item) { return item.itemTag == trapTag; });

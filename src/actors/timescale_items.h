@@ -23,6 +23,8 @@ public:
     Id begin(float changeSpeedRatio, std::string_view itemTag, TargetType targetType = TargetType::Enemy);
     /// Ending an item twice does nothing.
     void end(Id id);
+    /// The newest item with that tag that has not ended.
+    Id lastRunningWithTag(std::string_view itemTag) const;
 
     std::size_t size() const { return items_.size(); }
     /// The time scale that the running items ask for; 1 without any.

@@ -8,6 +8,7 @@
 #include "platform/platform_components.h"
 #include "progression/progression_components.h"
 #include "ui/ui_components.h"
+#include "weapons/weapons_components.h"
 
 namespace korvanth {
 
@@ -16,6 +17,7 @@ void registerAllComponents(Registry& registry) {
     registerCoreComponents(registry);
     registerPlatformComponents(registry);
     registerGameflowComponents(registry);
+    registerWeaponsComponents(registry);
     registerEnemiesComponents(registry);
     registerProgressionComponents(registry);
     registerUiComponents(registry);

@@ -6,6 +6,7 @@
 #include "actors/damag.h"
 #include "engine/assets/sprite.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,13 +146,15 @@ private:
         float weaponRotation = 0;
         float lifeTimeFactor = 1;
         float extraSeconds = 0;
+        /// How far beyond the view the bullet may fly.
+        float viewMargin = 1;
     };
 
     void rememberWeapon();
     /// Follows the weapon's aim and the owner's facing for as long as they exist.
     void refreshAimTraits();
-    void setUpBeam();
     void aim();
+    std::optional<Vec3> aimedPoint() const;
     bool fliesMirrored() const;
     void accelerate();
     void move();
@@ -160,9 +163,11 @@ private:
     Routine checkDestroyBullet(float interval);
     Routine checkBounceOnBorder(float interval);
     void sendDamage(Object& target);
+    Damag cachedHit(Object& target) const;
     void showGunHit(const Object& hitObj);
     void bounceOffEnemy();
     void hide();
+    void showExtras(bool shown);
     Routine removeAfterDelay();
 
     Vec2 direction_;

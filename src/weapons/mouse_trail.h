@@ -4,6 +4,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/physics/contact_filter.h"
+#include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
 
 namespace korvanth {
@@ -16,7 +17,7 @@ class Text;
 class TrailRenderer;
 class Volume;
 
-class MouseTrail : public Component {
+class MouseTrail : public Component, public ContactListener {
 public:
     struct PathPoint {
         Vec3 pos;
@@ -55,6 +56,7 @@ public:
     void onCreate() override;
     void start() override;
     void update() override;
+    void onTriggerEnter(Collider& other) override;
 
     void checkAndAddEnemy(Collider& coll);
 

@@ -147,6 +147,8 @@ public:
     /// Throws for an index outside the cache and for a bullet that is gone.
     FlamingSword& cachedBullet(int index) const;
     Vec3 parseGeneralPosition(const PositionExpression& position) const;
+    /// Holds the weapon back until `updateCd` lets it go.
+    void awaitScreenBottom();
     /// Sets the base cooldown to 0 once the bullet reaches the bottom of the view or is gone.
     Routine updateCd(Ref<FlamingSword> watched);
     /// Below 1 starts slow motion, 1 ends it.
@@ -159,7 +161,10 @@ private:
     void hideMuzzle() const;
     void cutStageScripts();
     void selectModes();
+    void selectStageModes(int stageIndex);
+    void refill();
     void startSlowMotion(float scale);
+    void endLastSlowMotion();
     void endSlowMotion();
     Routine checkTimecaleEnd();
 
@@ -173,6 +178,8 @@ private:
     int currentClipAmmo_ = 10;
     int totalAmmo_ = 30;
     bool reloading_ = false;
+    /// "cd=screenbottom" holds the weapon back until a bullet arrives.
+    bool awaitsBullet_ = false;
     RoutineHandle reload_;
 
     /// The lines in use. They are shared, because a waiting salvo keeps its line while the weapon moves on.
@@ -180,6 +187,7 @@ private:
     std::vector<StagePattern> stageModes_;
     /// The `fullModeText` that `modes_` was cut from.
     std::string cutText_;
+    /// The time-scale items that this weapon has begun, and must not leave running.
     std::vector<int> slowMotionItems_;
     RoutineHandle watchdog_;
 };

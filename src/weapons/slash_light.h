@@ -14,6 +14,7 @@ public:
     float startTime = 0;
 
     void describe(Schema& schema) override;
+    void onCreate() override;
     void start() override;
     bool canDamage(Collider& coll) override;
     void damage(Collider& coll) override;

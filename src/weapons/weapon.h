@@ -13,9 +13,11 @@
 namespace korvanth {
 
 class Animator;
+class DunmarrowGameManager;
 class Fighter;
+class Rigidbody;
 class SpriteRenderer;
-struct Skill;
+struct SkillRecord;
 
 namespace main {
 class Enemy;
@@ -101,6 +103,7 @@ public:
 
     void describe(Schema& schema) override;
     void onCreate() override;
+    void onEnable() override;
     void start() override;
     void update() override;
     void lateUpdate() override;
@@ -135,7 +138,7 @@ public:
     void setIsSwing(bool open) { isSwing_ = open; }
 
     /// The owner's first skill of that key, or null.
-    const Skill* findSkill(std::string_view skillName) const;
+    const SkillRecord* findSkill(std::string_view skillName) const;
     /// The summed value of all the owner's skills of that key.
     float skillSum(std::string_view skillName) const;
     /// `value` plus what the level of this weapon's own skill adds to the statistic.
@@ -143,7 +146,7 @@ public:
 
     template <class T, class Apply>
     T findSkillAndApply(std::string_view skillName, T value, Apply apply, bool needWeaponEqualsSkillName) const {
-        const Skill* skill = needWeaponEqualsSkillName && name != skillName ? nullptr : findSkill(skillName);
+        const SkillRecord* skill = needWeaponEqualsSkillName && name != skillName ? nullptr : findSkill(skillName);
         return skill ? apply(*skill, value) : value;
     }
 
@@ -154,13 +157,20 @@ public:
     void SetWeaponLevel(int level);
 
 protected:
+    /// True when `onEnable` runs for a weapon that comes back, which has to take up its routines again.
+    bool hasStarted() const { return hasStarted_; }
     void setTrailVisible(bool visible);
+    /// What the falling-squares edition adds to a speed factor by now, at the rate that its manager holds; elsewhere 0.
+    static float killRamp(float DunmarrowGameManager::*ratio);
 
 private:
     bool attackRequested() const;
+    bool isReady() const;
     bool payStamina();
     void attack();
-    void setOwnerGravity(float scale);
+    Rigidbody* ownerBody() const;
+    void restoreGravity();
+    void showLevelSprite(std::ptrdiff_t levelLimit);
     void startRage();
     Routine WaitingForRestRageSkill();
     void endRage();
@@ -168,6 +178,7 @@ private:
 
     float criticalProbability_ = 0.01f;
     float swingCoolDown_ = 0.8f;
+    bool hasStarted_ = false;
     bool isSwing_ = false;
     float originalGravityScale_ = 0;
     bool gravityScaleChanged_ = false;

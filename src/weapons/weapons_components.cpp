@@ -1,0 +1,36 @@
+#include "weapons/weapons_components.h"
+
+#include "engine/scene/registry.h"
+#include "weapons/beam.h"
+#include "weapons/contact_weapons.h"
+#include "weapons/glide.h"
+#include "weapons/mouse_tail.h"
+#include "weapons/mouse_trail.h"
+#include "weapons/position_sampler.h"
+#include "weapons/rotating_weapons.h"
+#include "weapons/slash_light.h"
+#include "weapons/spell_cards.h"
+#include "weapons/trail.h"
+#include "weapons/weapon_collectable.h"
+
+namespace korvanth {
+namespace {
+
+std::vector<std::string> checkPatterns(const RangedWeapon& weapon) {
+    std::vector<std::string> faults = findPatternFaults(weapon.fullModeText);
+    for (const std::string& text : weapon.stageModesText)
+        for (std::string& fault : findPatternFaults(text))
+            faults.push_back(std::move(fault));
+    return faults;
+}
+
+} // namespace
+
+void registerWeaponsComponents(Registry& registry) {
+    registry.add<Weapon, MeleeWeapon, CircleWeapon, ChangeSpeedWeapon, RangedWeapon, RotatingBulletWeapon>();
+    registry.add<FlamingSword, RotatingBullet, Beam, SlashLight, Glide, Trail>();
+    registry.add<main::Corvantine, main::Olvarent, MouseTrail, MouseTail, PositionSampler, WeaponCollectable>();
+    registry.addCheck(checkPatterns);
+}
+
+} // namespace korvanth
