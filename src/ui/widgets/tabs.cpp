@@ -8,13 +8,14 @@ namespace korvanth {
 
 void Tab::describe(Schema& schema) {
     Component::describe(schema);
-    KORVANTH_SETTINGS(schema, tabPage, clicked);
+    KORVANTH_SETTINGS(schema, tabPage, marker, clicked);
     KORVANTH_OPERATIONS(schema, &Tab::hideTabPage);
 }
 
 void Tab::start() {
     Log::info("add onClick listener");
     onOwnButtonClick(*this, [this] { choose(); });
+    show(marker, tabPage && tabPage->active());
 }
 
 void Tab::choose() {
@@ -22,11 +23,16 @@ void Tab::choose() {
     Log::info("tab {0} clicked", id());
     if (Tabs* group = object().componentInParents<Tabs>())
         group->hideAllTabs();
-    show(tabPage, true);
+    showPage(true);
 }
 
 void Tab::hideTabPage() {
-    show(tabPage, false);
+    showPage(false);
+}
+
+void Tab::showPage(bool shown) {
+    show(tabPage, shown);
+    show(marker, shown);
 }
 
 void Tabs::describe(Schema& schema) {

@@ -9,6 +9,8 @@ namespace korvanth {
 class Tab : public Component {
 public:
     Ref<Object> tabPage;
+    /// Shows for as long as the page does.
+    Ref<Object> marker;
     Event clicked;
 
     void describe(Schema& schema) override;
@@ -18,6 +20,7 @@ public:
 
 private:
     void choose();
+    void showPage(bool shown);
 };
 
 /// Sits above its tabs.
