@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "actors/actors_components.h"
 #include "core/core_components.h"
 #include "enemies/enemies_components.h"
 #include "engine/engine_components.h"
@@ -17,6 +18,7 @@ void registerAllComponents(Registry& registry) {
     registerCoreComponents(registry);
     registerPlatformComponents(registry);
     registerGameflowComponents(registry);
+    registerActorsComponents(registry);
     registerWeaponsComponents(registry);
     registerEnemiesComponents(registry);
     registerProgressionComponents(registry);

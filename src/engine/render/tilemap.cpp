@@ -28,7 +28,7 @@ Tilemap::Tiles Tilemap::Tiles::read(const Node& node) {
         return {{Sprite::read(node)}};
     Tiles tiles;
     for (const Node& item : node.items())
-        tiles.variants.push_back(item.isEmpty() ? Sprite() : Sprite::read(item));
+        tiles.variants.push_back(Sprite::read(item));
     return tiles;
 }
 

@@ -1,0 +1,160 @@
+#include "core/core_test.h"
+#include "core/save_json.h"
+#include "engine/system/build_settings.h"
+
+#include <fmt/format.h>
+
+namespace korvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string newRecord =
+    R"({"pesos":0,"experience":0,"WeaponLevel":0,"rage":0,"highestKillCount":0,"talentSkills":[],)"
+    R"("level1Finished":false,"levelsFinished":[],"levelsFinishedEasy":[],"levelsFinishedHard":[],)"
+    R"("bossLevelsFinished":[],"charactersUnlocked":[],"itemsUnlocked":[],"resourcesCount":{},"levelPlayStats":[],)"
+    R"("statsInt":{},"guideShowed":{},"lastCompletedTaskIndex":-1,"storeRating":0,"lang":null})";
+
+class SaveTest : public CoreTest {
+protected:
+    /// A new start of the program.
+    SaveManager& startKeeper(const std::string& settings = "") {
+        begin();
+        return build<SaveManager>("SaveManager: {" + settings + "}");
+    }
+
+    /// Runs a text through the openssl program with the build's key.
+    std::string openssl(const std::string& direction, const std::string& input) const {
+        const std::string folder = options.persistentFolder;
+        files::write(folder + "/in", input);
+        const std::string command =
+            fmt::format("openssl enc {0} -aes-256-cbc -a -A -K {1:02x} -iv {2:02x} -in {3}/in -out {3}/out", direction,
+                        fmt::join(build::saveKey, ""), fmt::join(build::saveIv, ""), folder);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return files::read(folder + "/out");
+    }
+
+    const std::string file = options.persistentFolder + "/log.txt";
+};
+
+TEST_F(SaveTest, TheFirstStartWritesANewRecordThatOpensslDeciphers) {
+    EXPECT_EQ(toJson(startKeeper().LoadGame(false)), newRecord);
+    EXPECT_EQ(openssl("-d", files::read(file)), newRecord);
+}
+
+TEST_F(SaveTest, ReadsWhatOpensslEnciphersAndDefaultsTheMissingKeys) {
+    files::write(file, openssl("-e", R"({"pesos":7,"statsModified":null,"unknown":[1],"itemsUnlocked":["剑"]})"));
+    const Save& save = startKeeper().LoadGame(false);
+    EXPECT_EQ(save.pesos, 7);
+    EXPECT_EQ(save.lastCompletedTaskIndex, -1);
+    EXPECT_THAT(save.itemsUnlocked, ElementsAre("剑"));
+}
+
+TEST_F(SaveTest, NestedRecordsSurviveANewStart) {
+    SaveManager& keeper = startKeeper("enableEncryption: false");
+    Save& save = keeper.LoadGame(false);
+    save.talentSkills = {{.skillName = "attack_speed", .skillLevel = 3, .skillDamage = 0.06f, .isTalent = true}};
+    save.levelPlayStats = {{3, 0.5f, std::nullopt, 40, 90}, {3, 1, "endless", 5, 6}};
+    save.guideShowed["first"] = true;
+    save.addResource("apple");
+    ASSERT_TRUE(keeper.SaveGame(save));
+    const Save written = save;
+
+    EXPECT_THAT(files::read(file), HasSubstr(R"({"level":3,"difficulty":0.5,"min_survive_time":40,)"));
+    EXPECT_THAT(files::read(file), HasSubstr(R"("skillDamage":0.06,)"));
+    Save& read = startKeeper("enableEncryption: false").LoadGame(false);
+    EXPECT_EQ(read.talentSkills, written.talentSkills);
+    EXPECT_EQ(toJson(read), toJson(written));
+    EXPECT_EQ(read.findLevelStat(3), &read.levelPlayStats[0]);
+    EXPECT_EQ(read.findLevelStat(3, "endless"), &read.levelPlayStats[1]);
+    EXPECT_EQ(read.findLevelStat(3, "other"), nullptr);
+}
+
+TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
+    const std::string good = openssl("-e", R"({"pesos":7,"experience":1234567890})");
+    std::vector<std::string> damaged{"", "not base64!", good.substr(0, 20), std::string(good).replace(3, 4, "AAAA")};
+    for (const char* json :
+         {R"({"pesos":7,"rage":"high"})", R"({"pesos":3000000000})", R"({"pesos":1.5})", "[]", "null",
+          R"({"levelsFinished":{}})", R"({"talentSkills":[{"isTalent":1}]})", R"({"pesos":7)"})
+        damaged.push_back(openssl("-e", json));
+    damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(100000, '[') + std::string(100000, ']') + "}"));
+
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.substr(0, 60));
+        files::write(file, content);
+        SaveManager& keeper = startKeeper();
+        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
+        EXPECT_FALSE(keeper.isLoaded);
+        EXPECT_TRUE(SaveManager::isReady());
+
+        EXPECT_FALSE(keeper.SaveGame(1.f));
+        EXPECT_FALSE(keeper.NewGame());
+        takeErrors();
+        EXPECT_EQ(files::read(file), content);
+    }
+}
+
+TEST_F(SaveTest, AKeeperThatHasNotLoadedDoesNotWriteOverProgress) {
+    files::write(file, R"({"pesos":7})");
+    EXPECT_FALSE(startKeeper("enableEncryption: false").SaveGame(1.f));
+    EXPECT_EQ(files::read(file), R"({"pesos":7})");
+}
+
+TEST_F(SaveTest, AFailedWriteIsReportedAndTheNextOneMakesUpForIt) {
+    SaveManager& keeper = startKeeper();
+    keeper.LoadGame(false).pesos = 9;
+    keeper.filename = "log.txt/below-a-file";
+    EXPECT_FALSE(keeper.SaveGame(keeper.loadedSaveData));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("below-a-file")));
+
+    keeper.filename = "log.txt";
+    EXPECT_TRUE(keeper.SaveGame(keeper.loadedSaveData));
+    EXPECT_EQ(startKeeper().LoadGame(false).pesos, 9);
+}
+
+TEST_F(SaveTest, TheOldLevelFlagMovesIntoTheListOnce) {
+    files::write(file, R"({"level1Finished":true,"levelsFinished":[3]})");
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_THAT(startKeeper("enableEncryption: false").LoadGame(false).levelsFinished, ElementsAre(3, 1));
+        EXPECT_THAT(files::read(file), HasSubstr(R"("level1Finished":true,"levelsFinished":[3,1])"));
+    }
+}
+
+TEST_F(SaveTest, EachOfARunsCoinsIsBankedOnce) {
+    SaveManager& keeper = startKeeper("incrementCoin: true, saveExp: false");
+    PlainLevel& level = addLevel();
+    Save& save = keeper.LoadGame(true);
+    save.pesos = 7;
+    level.values = {.pesos = 5, .experience = 80, .weaponLevel = 2, .rage = 9.9f};
+    keeper.SaveGame(0.5f);
+    EXPECT_EQ(std::tuple(save.pesos, save.experience, save.WeaponLevel, save.rage), std::tuple(10, 0, 2, 9));
+
+    keeper.SaveGame(1.f);
+    EXPECT_EQ(save.pesos, 10);
+    level.values.pesos = 8;
+    keeper.SaveGame(2.f);
+    EXPECT_EQ(save.pesos, 16);
+
+    keeper.incrementCoin = false;
+    keeper.SaveGame(0.5f);
+    EXPECT_EQ(save.pesos, 8);
+}
+
+TEST_F(SaveTest, CountersTellTheirListenersAlsoAfterANewLoad) {
+    SaveManager& keeper = startKeeper();
+    std::vector<std::string> told;
+    keeper.LoadGame(false).statsModified.add(keeper, [&](const std::string& name) { told.push_back(name); });
+    Save& save = keeper.LoadGame(false);
+
+    save.modifyResource("new", -5);
+    save.modifyStatsInt("old", 3);
+    save.modifyStatsInt("old", -5);
+    EXPECT_EQ(save.getResourceCount("new"), 0);
+    EXPECT_EQ(save.getStatsInt("old"), -2);
+    EXPECT_THAT(told, ElementsAre("new", "old", "old"));
+}
+
+} // namespace
+} // namespace korvanth

@@ -1,0 +1,140 @@
+#include "platform/help_server.h"
+
+#include "actors/player.h"
+#include "app/components.h"
+#include "engine/system/application.h"
+#include "engine/system/cipher.h"
+#include "gameflow/game_manager.h"
+#include "support/loopback_server.h"
+#include "support/world_test.h"
+
+#include <chrono>
+
+namespace korvanth {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+class HelpServerTest : public WorldTest {
+protected:
+    HelpServerTest() {
+        registerAllComponents(registry);
+        options.server = server.address();
+        begin();
+    }
+
+    static Component& sender() { return *build("SceneLoader: {}").allComponents().front(); }
+
+    /// Frames pass at once here and the network takes its time, so this plays on by the wall clock.
+    static void playUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            runFrames();
+    }
+
+    std::vector<std::string> received(std::size_t count) const {
+        GameManager::setTimeScale(0);
+        playUntil([&] { return server.requests().size() >= count; });
+        GameManager::setTimeScale(1);
+        return server.requests();
+    }
+
+    LoopbackServer server;
+    const std::string id = "?id=" + DeviceInfo::id();
+};
+
+TEST_F(HelpServerTest, TheQueryKeepsTheCallersOrderAndValues) {
+    ApiParameters parameters{{"mode", "old"}, {"level", "3"}};
+    parameters.set("mode", "a:b,c");
+    sender().startRoutine(Util::callApi("/full", parameters));
+    sender().startRoutine(Util::callApi("/empty", ApiParameters()));
+    sender().startRoutine(Util::callApi("/bare"));
+    EXPECT_THAT(received(3), UnorderedElementsAre("/full" + id + "&mode=a:b,c&level=3", "/empty" + id, "/bare"));
+}
+
+TEST_F(HelpServerTest, ACompressedQueryBeginsWithItsLength) {
+    EXPECT_THAT(cipher::fromBase64(Util::Compress(std::string(100, 'a'))),
+                StartsWith(std::string("d\0\0\0\x1f\x8b", 6)));
+    sender().startRoutine(Util::callApi("/small", ApiParameters(), true));
+    EXPECT_THAT(received(1), ElementsAre("/small?d=" + Util::Compress(id)));
+}
+
+TEST_F(HelpServerTest, AFailureStillCallsBackAndIsNoError) {
+    server.reply("/broken", "no", 500);
+    bool called = false;
+    sender().startRoutine(Util::callApi("/broken", {}, false, [&] { called = true; }));
+    playUntil([&] { return called; });
+    EXPECT_TRUE(called);
+}
+
+TEST_F(HelpServerTest, TheLevelsSwitchSilencesAllButTheRegistration) {
+    build("GameManager: {networkingEnabled: false}");
+    sender().startRoutine(Util::callApi("/feedback", {}, false, [] { ADD_FAILURE() << "called back"; }));
+    run(6);
+    sender().startRoutine(Util::initApi("P4399"));
+    EXPECT_THAT(received(1), ElementsAre(MatchesRegex(
+                                 "/init\\?platform=P4399&id=[0-9a-f]+&dm=.*&dn=.*&dt=.*&os=.+&package=.*&v=.+")));
+}
+
+TEST_F(HelpServerTest, ErrorsAreReportedOnceAndEscapedButWarningsNot) {
+    build("GlobalExceptionManager: {}");
+    build("GlobalExceptionManager: {}");
+    Log::write(LogType::Warning, "harmless");
+    Log::write(LogType::Exception, "a&b 错", "Door::start");
+    runFrames();
+    sender().startRoutine(Util::callApi("/last"));
+    EXPECT_THAT(received(2), UnorderedElementsAre("/error?t1=a%26b+%E9%94%99&t2=Door%3A%3Astart", "/last"));
+    takeErrors();
+}
+
+TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {
+    auto& game = build<GameManager>("{GameManager: {gameName: test}, TimerUI: {}}");
+    run(20);
+    game.heartbeatEnabled = false;
+    run(10);
+    game.heartbeatEnabled = true;
+    run(340);
+
+    const std::string beat = "/heartbeat" + id + "&survive_time=";
+    const auto at = [&](const std::string& early, const std::string& late) {
+        return testing::AnyOf(beat + early, beat + late);
+    };
+    EXPECT_THAT(received(7), UnorderedElementsAre("/gameStart" + id + "&gameName=test&difficulty=1&level=1",
+                                                  at("00:04", "00:05"), at("00:14", "00:15"), at("00:54", "00:55"),
+                                                  at("01:54", "01:55"), at("03:54", "03:55"), at("05:54", "05:55")));
+}
+
+TEST_F(HelpServerTest, TheEndOfARunIsReported) {
+    build("main.LevelManager: {level: 2, difficulty: 50, gameMode: story}");
+    auto& game = build<GameManager>(R"(
+GameManager: {player: Player, hpLosed: 4}
+children: [{name: Player, Player: {createWeaponAtStart: false}}])");
+    runFrames();
+    game.setLevelFinished();
+    game.player->Death(false);
+    game.Respawn();
+
+    const std::vector<std::string> requests = received(4);
+    EXPECT_THAT(requests,
+                Contains("/levelFinished" + id + "&level=2&difficulty=0.5&realHpRestored=0&hpLosed=4&gameMode=story"));
+    EXPECT_THAT(requests,
+                Contains("/death" + id + "&skills=&realHpRestored=0&hpLosed=4&killCount=0&level=2&gameMode=story"));
+    EXPECT_THAT(requests, Contains("/respawn"));
+}
+
+TEST_F(HelpServerTest, ASilentServerHoldsUpNeitherFramesNorQuitting) {
+    server.fallSilent();
+    build("GameManager: {}");
+    received(1);
+    const auto before = std::chrono::steady_clock::now();
+    run(20);
+    begin();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+}
+
+} // namespace
+} // namespace korvanth
