@@ -7,6 +7,7 @@ namespace korvanth {
 
 void ChangeHealthWithTime::describe(Schema& schema) {
     Component::describe(schema);
+    schema.priority(1);
     KORVANTH_SETTINGS(schema, valueType, delta, changeDeltaOnEnable, interval, scaleTime, disableOnHealthZero);
 }
 
@@ -15,7 +16,7 @@ void ChangeHealthWithTime::onEnable() {
         begin();
 }
 
-// The first beat waits for the start, because until then the gauge has not been filled.
+// The first beat waits for the start, which comes after the gauge's: until then the gauge has not been filled.
 void ChangeHealthWithTime::start() {
     started_ = true;
     begin();
