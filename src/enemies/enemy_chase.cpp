@@ -50,6 +50,8 @@ Routine Enemy::think() {
         co_await seconds(thinkInterval);
         if (enableBehave)
             thinkOnce();
+        else
+            stopMove(); // or a frozen body would glide on at its last velocity
     }
 }
 
