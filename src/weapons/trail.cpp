@@ -34,7 +34,7 @@ void Trail::onEnable() {
 
 Routine Trail::generate() {
     while (true) {
-        const SpriteRenderer* source = visible ? object().component<SpriteRenderer>() : nullptr;
+        const SpriteRenderer* source = visible ? object().componentInChildren<SpriteRenderer>() : nullptr;
         if (source && GameManager::instance) {
             GameManager::instance->startRoutine(createSpriteTrail(*source));
             co_await (unscaleTime ? realSeconds(generateTrailInterval) : seconds(generateTrailInterval));
@@ -47,7 +47,7 @@ Routine Trail::generate() {
 Routine Trail::createSpriteTrail(const SpriteRenderer& spriteRenderer) const {
     Object& copy = Object::create(std::string(imageName));
     copy.setPosition(spriteRenderer.object().position());
-    copy.setLocalScale(spriteRenderer.object().localScale());
+    copy.setLocalScale(spriteRenderer.object().worldScale());
     auto& image = copy.addComponent<SpriteRenderer>();
     image.sprite = spriteRenderer.sprite;
     image.sortingLayer = SortingLayer::named(imageSortingLayer);
