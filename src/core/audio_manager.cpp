@@ -24,9 +24,11 @@ void AudioManager::onCreate() {
     AudioSource& music = musicSource();
     if (RunningLevel::current && RunningLevel::current->isMapEditor())
         music.setEnabled(false);
+    if (!sliderInUse_)
+        sliderInUse_ = volumeSlider;
+    volumeSlider = sliderInUse_;
     if (volumeSlider) {
         Volume = volumeSlider->value();
-        // A slider in the kept interface outlives the scene's sound player, so each new one listens for itself.
         volumeSlider->onValueChanged.add(*this, [this] { SetVolume(); });
     }
     music.setVolume(Volume);

@@ -41,6 +41,9 @@ private:
     AudioClip clipNamed(std::string_view name) const;
     AudioSource& musicSource() const;
     void play(AudioSource& source, const AudioClip& clip, bool loop) const;
+
+    /// The interface passes through portals with its slider, while each scene brings a sound player of its own.
+    static inline Ref<Slider> sliderInUse_;
 };
 
 } // namespace korvanth

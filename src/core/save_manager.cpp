@@ -150,11 +150,10 @@ bool SaveManager::write(const Save& save) const {
 void SaveManager::bankCoins(int runCoins, float rewardRatio) {
     int& stored = loadedSaveData.pesos;
     Log::info("increment coin on: {}", stored);
-    if (runCoins <= bankedCoins_)
-        return;
-    const float reward = std::ceil(static_cast<float>(runCoins - bankedCoins_) * rewardRatio);
-    stored = static_cast<int>(std::min<double>(static_cast<double>(stored) + reward, INT_MAX));
-    bankedCoins_ = runCoins;
+    const auto gain = static_cast<float>(runCoins - std::exchange(bankedCoins_, runCoins));
+    // Coins that were spent after they had been banked come off in full.
+    const double change = gain < 0 ? gain : std::ceil(gain * rewardRatio);
+    stored = static_cast<int>(std::clamp<double>(stored + change, 0, INT_MAX));
 }
 
 void SaveManager::migrateOldFlag() {

@@ -3,6 +3,7 @@
 #include "core/names.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "engine/widgets/slider.h"
 
@@ -12,6 +13,14 @@ namespace {
 /// The bar only ever nears its target, so this counts as full.
 constexpr float nearlyFull = 0.99f;
 constexpr float catchUpPerSecond = 0.05f;
+
+/// Hidden or not: another portal may have started first.
+Object* findLoadingScreen() {
+    for (const auto& candidate : World::current().objects())
+        if (candidate->name() == ObjectNames::loadingScreen)
+            return candidate.get();
+    return nullptr;
+}
 
 } // namespace
 
@@ -23,7 +32,7 @@ void SceneTranslate::describe(Schema& schema) {
 
 void SceneTranslate::start() {
     if (!SCUI)
-        SCUI = Object::find(ObjectNames::loadingScreen);
+        SCUI = findLoadingScreen();
     if (!SCUI)
         return;
     SCUI->setActive(false);

@@ -136,10 +136,13 @@ TEST_F(SaveTest, EachOfARunsCoinsIsBankedOnce) {
     level.values.pesos = 8;
     keeper.SaveGame(2.f);
     EXPECT_EQ(save.pesos, 16);
+    level.values.pesos = 6;
+    keeper.SaveGame(2.f);
+    EXPECT_EQ(save.pesos, 14);
 
     keeper.incrementCoin = false;
     keeper.SaveGame(0.5f);
-    EXPECT_EQ(save.pesos, 8);
+    EXPECT_EQ(save.pesos, 6);
 }
 
 TEST_F(SaveTest, CountersTellTheirListenersAlsoAfterANewLoad) {
