@@ -16,6 +16,8 @@ struct Save;
 class LevelSource {
 public:
     virtual int levelCount() const = 0;
+    /// Starts the board of a level, counted from 0. `enemyTemplate` is the chosen opponent, or null to keep the last.
+    virtual void startLevel(int index, Object* enemyTemplate) = 0;
 
 protected:
     ~LevelSource() = default;
