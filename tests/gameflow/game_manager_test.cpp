@@ -100,6 +100,25 @@ TEST_F(GameManagerTest, ThePauseKeyHoldsOnePauseAndNoneWithoutAMenu) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(GameManagerTest, TheNextSceneStartsAtFullSpeedFromPausesAndSlowMotion) {
+    for (const bool restart : {true, false}) {
+        begin("karnovel");
+        Scenes::open("Level");
+        runFrames(2);
+        const Ref<GameManager> left = GameManager::instance;
+        GameManager::setTimeScale(0.3f);
+        left->PauseGame();
+        left->PauseGame();
+        restart ? left->Restart() : left->BackToMainMenu(1);
+        left->PauseGame();
+        runFrames();
+        EXPECT_FALSE(left);
+        if (GameManager::instance)
+            GameManager::instance->ResumeGame(); // The new level's title.
+        EXPECT_EQ(Time::scale(), 1);
+    }
+}
+
 TEST_F(GameManagerTest, SomeLevelsKeepTheTouchPadHiddenOnResuming) {
     const std::pair<std::string, bool> cases[] = {
         {"", true}, {"gameName: dunmarrow", false}, {"needTouchPad: false", false}, {"gameMode: MapEditor", false}};
