@@ -1,7 +1,9 @@
 #include "actors/actors_test.h"
+#include "actors/change_health_with_time.h"
 #include "actors/health.h"
 #include "enemies/enemy_spawner.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "gameflow/dunmarrow_game_manager.h"
 #include "progression/armor.h"
 #include "support/loopback_server.h"
@@ -181,6 +183,35 @@ TEST_F(PlayerTest, SwitchingCyclesOncePerPressAndAReplacementTakesTheOldWeaponsP
     EXPECT_EQ(player->weaponInstances.size(), 2);
     EXPECT_EQ(player->weaponInstancesComp[1]->name, "third");
     EXPECT_EQ(game->weapon.get(), player->currentWeapon());
+}
+
+TEST_F(PlayerTest, ACriticalHitDoublesAndStealsLifeButNotFromAWall) {
+    Weapon& weapon = arm("{criticalProbability: 2, levelsDamagePoint: [3]}");
+    player->skills = {skill("hp_stealth_for_crit", 1.9f), skill("hp_stealth_for_crit", 1)};
+    player->setHitPoint(10);
+    EXPECT_EQ(Damag(weapon, &build("{layer: Blocking}")).damageAmount, 6);
+    EXPECT_EQ(player->hitPoint(), 10);
+    EXPECT_TRUE(Damag(weapon, &build("{layer: Enemy}")).isCritical);
+    EXPECT_EQ(player->hitPoint(), 12);
+}
+
+TEST_F(PlayerTest, GrazingRestoresStaminaTheFasterTheNearerTheDanger) {
+    openLevel("pellandor", "{grazeMaxDistances: [0.5, 1], grazeRestoreStaminaSpeedRatios: [4, 2]}");
+    auto& recovery = spawn<ChangeHealthWithTime>("{ChangeHealthWithTime: {}}");
+    player->changeStaminaWithTime = &recovery;
+    player->grazingParticle = &spawn<ParticleSystem>("{ParticleSystem: {}}");
+    player->hasAnySpellcards = true;
+    placeEnemies({{5, 0}});
+    Object& enemy = *main::EnemySpawner::Instance->enemyInstances.front();
+    run(0.1f);
+    EXPECT_FALSE(recovery.enabled());
+
+    for (const auto& [gap, interval] : {std::pair{0.7f, 0.25f}, {0.3f, 0.125f}}) {
+        enemy.moveTo({gap, 0});
+        run(0.1f);
+        EXPECT_TRUE(recovery.enabled());
+        EXPECT_EQ(recovery.interval, interval);
+    }
 }
 
 TEST_F(PlayerTest, LightningOfLevelSixStrikesThreeDifferentEnemiesIncludingTheNearest) {
