@@ -9,6 +9,7 @@
 #include "gameflow/game_manager.h"
 #include "gameflow/heartbeat.h"
 #include "gameflow/level_manager.h"
+#include "platform/ads_initializer.h"
 #include "platform/help_server.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon.h"
@@ -41,12 +42,11 @@ void GameManager::SaveState(float rewardRatio) {
 
 void GameManager::tryRevive() {
     if (remainingReviveCount() > 0)
-        playAds();
+        AdsInitializer::requestAd(UIManager ? UIManager->adsNotWorkingConfirmDialog : nullptr, AdsIntention::Revive);
 }
 
 void GameManager::playAds() {
-    if (UIManager && UIManager->adsNotWorkingConfirmDialog)
-        UIManager->adsNotWorkingConfirmDialog->setActive(true);
+    AdsInitializer::requestAd(UIManager ? UIManager->adsNotWorkingConfirmDialog : nullptr);
 }
 
 void GameManager::Respawn() {

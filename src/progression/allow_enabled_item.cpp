@@ -5,7 +5,10 @@
 #include "engine/system/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/joystick.h"
 #include "engine/widgets/text.h"
+#include "progression/unlockable.h"
+#include "ui/show.h"
 
 #include <algorithm>
 
@@ -15,11 +18,18 @@ void AllowEnabledItem::describe(Schema& schema) {
     Component::describe(schema);
     KORVANTH_SETTINGS(schema, itemName, isDefaultEnabled, bg, overlay, lockDescription, button,
                       clickToUpdateDescription, descriptionText, description, secondDescription, icon, displayIcon,
-                      itemChoosed);
+                      itemChoosed, clickToUnlock, enabledChanged, specialButton);
     KORVANTH_OPERATIONS(schema, &AllowEnabledItem::UIUpdate, &AllowEnabledItem::click);
 }
 
 void AllowEnabledItem::start() {
+    if (Unlockable* unlockable = object().component<Unlockable>()) {
+        unlockable->itemName = itemName;
+        unlockable->isOwned = [this] { return isEnabled(); };
+        unlockable->unlocked.add(*this, [this] { onUnlocked(); });
+    }
+    if (!specialButton)
+        specialButton = object().component<Joystick>();
     if (!button)
         button = object().component<Button>();
     if (button)
@@ -41,29 +51,35 @@ void AllowEnabledItem::UIUpdate() {
     const bool usable = isEnabled();
     if (bg)
         bg->color = usable ? Color::white : Color::grey;
-    if (overlay)
-        overlay->setActive(!usable);
-    if (lockDescription)
-        lockDescription->object().setActive(!usable);
+    show(overlay, !usable);
+    showObjectOf(lockDescription, !usable);
     if (usable)
         Log::info("{0} after set lockDescription active", object().name());
+    if (const Unlockable* unlockable = object().component<Unlockable>())
+        showObjectOf(unlockable->unlockButton, !usable);
+    if (usable)
+        Log::info("{0} after set unlockButton active", object().name());
     if (button)
         button->setEnabled(usable);
+    if (specialButton)
+        specialButton->setEnabled(usable);
 }
 
 void AllowEnabledItem::click() {
-    if (clickToUpdateDescription)
-        showDescription();
+    if (clickToUpdateDescription) {
+        showUnlessBlank({description, secondDescription}, descriptionText);
+        copySprite(icon, displayIcon);
+    }
     if (isEnabled())
         itemChoosed();
+    else if (Unlockable* unlockable = object().component<Unlockable>(); unlockable && clickToUnlock)
+        unlockable->askForUnlock();
 }
 
-void AllowEnabledItem::showDescription() {
-    for (Text* text : {description.get(), secondDescription.get()})
-        if (text && !isBlank(descriptionText))
-            text->text = descriptionText;
-    if (icon && displayIcon)
-        displayIcon->sprite = icon->sprite;
+void AllowEnabledItem::onUnlocked() {
+    SaveManager::Instance->loadedSaveData.itemsUnlocked.push_back(itemName);
+    enabledChanged();
+    UIUpdate();
 }
 
 } // namespace korvanth

@@ -8,6 +8,7 @@ namespace korvanth {
 
 class Button;
 class Image;
+class Joystick;
 class Text;
 
 class AllowEnabledItem : public Component {
@@ -20,7 +21,9 @@ public:
     /// These two show while it is locked.
     Ref<Object> overlay;
     Ref<Text> lockDescription;
+    /// The item's button and its on-screen control; both are looked for on its object.
     Ref<Button> button;
+    Ref<Joystick> specialButton;
 
     /// A tap puts `descriptionText` into the two description texts, and the icon into `displayIcon`.
     bool clickToUpdateDescription = false;
@@ -32,6 +35,10 @@ public:
 
     /// An enabled item has been tapped.
     Event itemChoosed;
+    /// A tap on a locked item asks the `Unlockable` on its object, if there is one.
+    bool clickToUnlock = true;
+    /// It has been bought.
+    Event enabledChanged;
 
     void describe(Schema& schema) override;
     void onEnable() override { UIUpdate(); }
@@ -42,7 +49,7 @@ public:
     void click();
 
 private:
-    void showDescription();
+    void onUnlocked();
 };
 
 } // namespace korvanth

@@ -74,16 +74,21 @@ void ChooseSkillPanel::describe(Schema& schema) {
 void ChooseSkillPanel::onEnable() {
     icons = publishSkillIcons();
     SkillList candidates = buildSkillPool();
+    // With nothing to choose from, the panel must not hold the game.
+    if (!tryToShow([&] { ShowSkills(candidates); }))
+        close();
+}
+
+bool ChooseSkillPanel::tryToShow(const std::function<void()>& fill) const {
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         try {
-            ShowSkills(candidates);
-            return;
+            fill();
+            return true;
         } catch (const std::exception& failure) {
             Log::warning("ShowSkills failed: {} {}", failure.what(), object().path());
         }
     }
-    // With nothing to choose from, the panel must not hold the game.
-    close();
+    return false;
 }
 
 void ChooseSkillPanel::ShowSkills(SkillList& candidates) {
@@ -144,10 +149,15 @@ ChooseSkillPanel::SkillList ChooseSkillPanel::draw(SkillList& candidates) const 
     return offered;
 }
 
-void ChooseSkillPanel::addButton(const Skill& skill, float height) {
+Object& ChooseSkillPanel::createButton() {
     Object& button = instantiate(*buttonTemplate, buttonContainer ? buttonContainer.get() : &object());
     skillButtons.emplace_back(&button);
     button.setActive(true);
+    return button;
+}
+
+void ChooseSkillPanel::addButton(const Skill& skill, float height) {
+    Object& button = createButton();
     if (autoAdjustButtonSize)
         Rect::of(button).setSize({buttonWidth, height});
 

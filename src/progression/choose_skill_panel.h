@@ -5,6 +5,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,13 @@ public:
     /// A plain button that grants attack speed, for trying a level out.
     void CreateSkillsButton();
 
+protected:
+    /// Gives `fill` a few tries, logging each failure, and says whether one succeeded.
+    bool tryToShow(const std::function<void()>& fill) const;
+    /// A visible copy of the template, listed in `skillButtons`.
+    Object& createButton();
+    void removeButtons();
+
 private:
     /// Returns the height of a button.
     float adjustToDevice();
@@ -78,7 +86,6 @@ private:
     void addButton(const Skill& skill, float height);
     void choose(const Skill& skill);
     void close();
-    void removeButtons();
 
     /// The keys on offer, each followed by a comma.
     std::string shownSkillsText_;

@@ -8,8 +8,12 @@
 #include "progression/loot.h"
 #include "progression/loot_container.h"
 #include "progression/loot_result_page.h"
+#include "progression/resources.h"
 #include "progression/reverse_skill.h"
 #include "progression/skill_displays.h"
+#include "progression/unlockable.h"
+#include "progression/upgrade_item.h"
+#include "progression/wallet_page.h"
 
 namespace korvanth {
 
@@ -17,7 +21,8 @@ void registerProgressionComponents(Registry& registry) {
     registry.add<ChooseSkillPanel, SkillButton, CurrentSkillsIconPanel, SkillLevelBar>();
     registry.add<Armor, main::ReverseSkill, PushBackHeroAbility, AbilityIcon>();
     registry.add<LootContainer, Loot, LootResultPage, LootItemButton>();
-    registry.add<AllowEnabledItem, AllowEnabledItemForWeaponAttack>();
+    registry.add<AllowEnabledItem, AllowEnabledItemForWeaponAttack, Unlockable, PurchaseConfirmDialog>();
+    registry.add<UpgradePage, UpgradeItem, CharacterChoosePage, NeedResourceCount, ResourcesList, ResourcesCount>();
 }
 
 } // namespace korvanth

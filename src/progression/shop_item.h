@@ -40,7 +40,8 @@ private:
     void tellResourceShortage();
     Routine fadeFlash();
 
-    RoutineHandle flashing_;
+    RoutineHandle flashRoutine_;
+    bool flashing_ = false;
 };
 
 } // namespace korvanth

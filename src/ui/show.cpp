@@ -1,6 +1,8 @@
 #include "ui/show.h"
 
 #include "engine/render/animator.h"
+#include "engine/system/text.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 namespace korvanth {
@@ -18,6 +20,17 @@ void showObjectOf(const Component* component, bool shown) {
 void showText(Text* text, std::string words) {
     if (text)
         text->text = std::move(words);
+}
+
+void showUnlessBlank(std::initializer_list<Text*> texts, const std::string& words) {
+    if (!isBlank(words))
+        for (Text* text : texts)
+            showText(text, words);
+}
+
+void copySprite(const Image* from, Image* to) {
+    if (from && to)
+        to->sprite = from->sprite;
 }
 
 void showNumber(Text* text, int number) {

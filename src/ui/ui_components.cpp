@@ -3,6 +3,11 @@
 #include "engine/scene/registry.h"
 #include "ui/character_hud.h"
 #include "ui/character_menu.h"
+#include "ui/choosers/character_choose_button.h"
+#include "ui/choosers/level_button.h"
+#include "ui/choosers/level_choose_menu.h"
+#include "ui/choosers/time_mode_button.h"
+#include "ui/choosers/weapon_choose_button.h"
 #include "ui/death_menu.h"
 #include "ui/dialogue.h"
 #include "ui/npc_text_person.h"
@@ -28,6 +33,8 @@ void registerUiComponents(Registry& registry) {
     registry.add<AmmoUI, CurrentWeaponIcon>();
     registry.add<UIDialog, NotEnoughResourceDialog, FeedbackDialog, UIButton, DescriptionButton, ImagePlus>();
     registry.add<ListView, ListViewItem, UIBorder, UIToggleButton, Tab, Tabs>();
+    registry.add<CharacterChooseButton, CharacterListView, CharacterListViewItem, WeaponChooseButton>();
+    registry.add<LevelChooseMenu, LevelButton, LevelListView, LevelListViewItem, TimeModeButton>();
     registry.add<DelayedShow, SizeBounce, ChangeText, DropShadow>();
     registry.add<CheckDisableTouchpadForActiveUI, Quit, ScoreLabel, SetUiScaleFactor, ThemingObjectSwitch>();
     registry.addCheck(&Dialogue::check);

@@ -41,6 +41,7 @@ void ListView::prev() {
 void ListViewItem::describe(Schema& schema) {
     Component::describe(schema);
     KORVANTH_SETTINGS(schema, choosed);
+    schema.operation("choose", [](ListViewItem& self) { self.choosed(); });
 }
 
 void ListViewItem::start() {

@@ -30,4 +30,14 @@ void NotEnoughResourceDialog::describe(Schema& schema) {
     KORVANTH_SETTINGS(schema, titleText);
 }
 
+void NotEnoughResourceDialog::onEnable() {
+    if (titleText)
+        ownTitle_ = titleText->text;
+}
+
+void NotEnoughResourceDialog::onDisable() {
+    if (titleText)
+        titleText->text = ownTitle_;
+}
+
 } // namespace korvanth

@@ -33,12 +33,17 @@ public:
     void start() override;
 };
 
-/// Tells the player that the wallet is too light; whoever shows it writes the title.
+/// Tells the player that the wallet is too light; whoever has shown it may write the title, until it closes.
 class NotEnoughResourceDialog : public Component {
 public:
     Ref<Text> titleText;
 
     void describe(Schema& schema) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::string ownTitle_;
 };
 
 } // namespace korvanth
