@@ -245,11 +245,14 @@ TEST_F(BulletPatternTest, MangledScriptsOnlyLogErrors) {
         split("0 1 3 -1 0.5 1e38 -1e38 1e-38 2147483647 -2147483648 nan true b[0] b[-1] b[ px+1e38 scrt | = \xff", ' ');
     RangedWeapon& gun = armEnemy("maxAllowAttackDistance: 1e38");
     gun.bullets = {gun.bullet, gun.bullet};
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         std::string line;
         for (int i = Random::range(1, 4); i > 0; --i)
             line += Random::pick(keys) + "=" + Random::pick(values) +
                     (Random::value() < 0.4f ? "|" + Random::pick(values) : "") + ",";
+        // A line that cannot even be read stops early, and would only fill the log.
+        if (!findPatternFaults(line).empty())
+            continue;
         enemy->object().moveTo({-2, 0});
         fire(gun, line);
         Time::setScale(1);
