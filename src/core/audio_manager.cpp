@@ -4,11 +4,24 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/slider.h"
 
 #include <algorithm>
 
 namespace korvanth {
+namespace {
+
+/// What the player last set any scene's slider to, so that the menu's choice holds in the levels and back.
+struct ChosenVolume : Service {
+    std::optional<float> value;
+};
+
+std::optional<float>& chosenVolume() {
+    return World::current().service<ChosenVolume>().value;
+}
+
+} // namespace
 
 void AudioManager::describe(Schema& schema) {
     Component::describe(schema);
@@ -28,6 +41,7 @@ void AudioManager::onCreate() {
         sliderInUse_ = volumeSlider;
     volumeSlider = sliderInUse_;
     if (volumeSlider) {
+        volumeSlider->setValue(chosenVolume().value_or(volumeSlider->value()));
         Volume = volumeSlider->value();
         volumeSlider->onValueChanged.add(*this, [this] { SetVolume(); });
     }
@@ -82,7 +96,7 @@ void AudioManager::StopBGMPlay() {
 
 void AudioManager::SetVolume() {
     if (volumeSlider)
-        Volume = volumeSlider->value();
+        chosenVolume() = Volume = volumeSlider->value();
     for (AudioSource* source : object().components<AudioSource>())
         source->setVolume(Volume);
 }

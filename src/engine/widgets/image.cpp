@@ -8,8 +8,10 @@
 namespace korvanth {
 namespace {
 
-Bounds fitted(const Bounds& area, Vec2 picture) {
-    return Bounds::around(area.center(), picture * std::min(area.size().x / picture.x, area.size().y / picture.y));
+Bounds fitted(const Bounds& area, Vec2 picture, bool covers) {
+    const float across = area.size().x / picture.x;
+    const float down = area.size().y / picture.y;
+    return Bounds::around(area.center(), picture * (covers ? std::max(across, down) : std::min(across, down)));
 }
 
 /// The middle of the unit square, then points on its outline, clockwise from twelve.
@@ -30,7 +32,7 @@ std::vector<Vec2> sector(float fraction) {
 
 void Image::describe(Schema& schema) {
     Graphic::describe(schema);
-    KORVANTH_SETTINGS(schema, sprite, preserveAspect, tiled, pixelSize, fillAmount, fill);
+    KORVANTH_SETTINGS(schema, sprite, preserveAspect, covers, tiled, pixelSize, fillAmount, fill);
 }
 
 void Image::draw(Painter& painter, const Affine& toScreen, Color shown) {
@@ -38,7 +40,7 @@ void Image::draw(Painter& painter, const Affine& toScreen, Color shown) {
     if (!(fillAmount > 0) || room.size().x <= 0 || room.size().y <= 0)
         return;
     const Paint paint{shown};
-    const Bounds area = sprite && preserveAspect ? fitted(room, sprite.size()) : room;
+    const Bounds area = sprite && preserveAspect ? fitted(room, sprite.size(), covers) : room;
     const float amount = clamp01(fillAmount);
     const Vec2 part = fill == Fill::Vertical ? Vec2{1, amount} : Vec2{amount, 1};
     const Bounds filled{area.min, area.min + area.size() * part};

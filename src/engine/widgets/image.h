@@ -14,6 +14,8 @@ public:
     Sprite sprite;
     /// Shows the whole picture unstretched, as large as fits.
     bool preserveAspect = false;
+    /// With `preserveAspect`: as small as covers the rectangle, reaching out of it along one side. For backdrops.
+    bool covers = false;
     /// Repeats the picture at its own size.
     bool tiled = false;
     /// Thickens or thins a sliced border, and sizes tiles.
