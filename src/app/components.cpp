@@ -8,6 +8,8 @@
 #include "gameflow/gameflow_components.h"
 #include "platform/platform_components.h"
 #include "progression/progression_components.h"
+#include "games/governance/governance_components.h"
+#include "restaurant/restaurant_components.h"
 #include "ui/ui_components.h"
 #include "weapons/weapons_components.h"
 
@@ -23,6 +25,8 @@ void registerAllComponents(Registry& registry) {
     registerEnemiesComponents(registry);
     registerProgressionComponents(registry);
     registerUiComponents(registry);
+    registerGovernanceComponents(registry);
+    registerRestaurantComponents(registry);
 }
 
 const Registry& allComponents() {

@@ -16,6 +16,7 @@
 #include "engine/widgets/text.h"
 #include "gameflow/level_enabled_item.h"
 #include "gameflow/level_manager.h"
+#include "gameflow/run_steps.h"
 #include "ui/dialogue.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon.h"
@@ -165,12 +166,10 @@ void GameManager::increaseCoin(int amount) {
 }
 
 bool GameManager::TryUpgradeWeapon() {
-    if (!weapon || weapon->weaponLevel < 0 || weapon->weaponLevel >= std::ssize(weaponPrices))
+    const std::optional<int> price = RunSteps::affordableUpgrade(weapon, weaponPrices, pesos_);
+    if (!price)
         return false;
-    const int price = weaponPrices[weapon->weaponLevel];
-    if (pesos_ < price)
-        return false;
-    setPesos(pesos_ - price);
+    setPesos(pesos_ - *price);
     weapon->UpgradeWeapon();
     return true;
 }

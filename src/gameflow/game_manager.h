@@ -242,7 +242,6 @@ private:
     void takeOverScene(const GameManager& arriving);
     Routine settleIntoScene();
     void setUpScene();
-    void placePlayer();
     void chooseLevel();
     void enterLevel(int level);
     void reportGameStart();
@@ -261,8 +260,6 @@ private:
     Object* skillPanel() const;
     Routine waitForSkillPanel();
     void openSkillPanel(bool hideTitleBar);
-
-    void leaveRunFor(int buildIndex);
 
     void forgetDestroyedBullets();
 

@@ -10,6 +10,7 @@
 #include "gameflow/heartbeat.h"
 #include "gameflow/level_manager.h"
 #include "platform/ads_initializer.h"
+#include "gameflow/run_steps.h"
 #include "platform/help_server.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon.h"
@@ -17,14 +18,6 @@
 #include <algorithm>
 
 namespace korvanth {
-namespace {
-
-constexpr int menuBuildIndex = 0;
-constexpr int cutInPriority = 2;
-constexpr float portalApproachTime = 2;
-constexpr float portalLingerTime = 1;
-
-} // namespace
 
 RunningLevel::Progress GameManager::progress() const {
     Progress run{.pesos = pesos_, .experience = experience};
@@ -73,19 +66,7 @@ void GameManager::LevelFinished() {
 }
 
 Routine GameManager::showLevelFinishedPortal() {
-    const Ref<VirtualCamera> camera = bossCamera;
-    const Ref<Object> portal = levelFinishedPortal;
-    if (camera) {
-        camera->setEnabled(true);
-        camera->follow = portal;
-        camera->priority += cutInPriority;
-    }
-    co_await seconds(portalApproachTime);
-    if (portal)
-        portal->setActive(true);
-    co_await seconds(portalLingerTime);
-    if (camera)
-        camera->priority -= cutInPriority;
+    return RunSteps::revealPortal(bossCamera, levelFinishedPortal);
 }
 
 void GameManager::setLevelFinished(int level) {
@@ -128,7 +109,7 @@ void GameManager::setBBQLevelFinished() {
 
 void GameManager::Restart() {
     Log::info("Restart: load scene index: {}", Scenes::activeIndex());
-    leaveRunFor(Scenes::activeIndex());
+    RunSteps::leaveFor(Scenes::activeIndex(), runObjects());
 }
 
 void GameManager::LevelNotFinishBackToMainMenu() {
@@ -140,13 +121,7 @@ void GameManager::BackToMainMenu(float rewardRatio) {
     SaveState(rewardRatio);
     if (main::LevelManager::Instance)
         main::LevelManager::Instance->object().keepAcrossScenes(false);
-    leaveRunFor(menuBuildIndex);
-}
-
-void GameManager::leaveRunFor(int buildIndex) {
-    for (Object* member : runObjects())
-        member->keepAcrossScenes(false);
-    Scenes::load(buildIndex);
+    RunSteps::leaveFor(RunSteps::menuBuildIndex, runObjects());
 }
 
 // Only now, because anything may still pause or slow the game in the rest of the frame that ends the run.

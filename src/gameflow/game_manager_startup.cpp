@@ -17,6 +17,7 @@
 #include "gameflow/heartbeat.h"
 #include "gameflow/level_enabled_item.h"
 #include "gameflow/level_manager.h"
+#include "gameflow/run_steps.h"
 #include "gameflow/seams.h"
 #include "platform/help_server.h"
 #include "ui/ui_manager.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr float editorSpeedBonus = 1.5f;
 constexpr int editorHitPoints = 100000;
 
-void keepObjectNamed(std::string_view name) {
-    if (Object* found = Object::find(name))
-        found->keepAcrossScenes();
-}
-
 } // namespace
 
 void GameManager::onCreate() {
@@ -49,8 +45,8 @@ void GameManager::onCreate() {
     instance = this;
     current = this;
     object().keepAcrossScenes();
-    keepObjectNamed(ObjectNames::uiManager);
-    keepObjectNamed(ObjectNames::saveManager);
+    RunSteps::keepObjectNamed(ObjectNames::uiManager);
+    RunSteps::keepObjectNamed(ObjectNames::saveManager);
 }
 
 void GameManager::start() {
@@ -101,7 +97,7 @@ void GameManager::takeOverScene(const GameManager& arriving) {
 }
 
 Routine GameManager::settleIntoScene() {
-    placePlayer();
+    RunSteps::placeAtSpawnPoint(player);
     co_await nextFrame(); // The rest of the scene has yet to be created.
     setUpScene();
 }
@@ -179,12 +175,7 @@ void GameManager::measureScreen() {
 
 void GameManager::setUpCameras() {
     mainCam = Camera::main();
-    if (mainCam) {
-        // Started afresh, it jumps to its target instead of gliding there.
-        mainCam->object().setActive(false);
-        mainCam->object().setActive(true);
-        vcamMain = mainCam->object().component<VirtualCamera>();
-    }
+    vcamMain = RunSteps::restartMainCamera();
     for (VirtualCamera* cutIn : {bossCamera, bossDeathCamera})
         if (cutIn)
             cutIn->setEnabled(false);
@@ -200,10 +191,7 @@ void GameManager::setUpMapEditor() {
         mapEditor->setActive(isMapEditor());
     if (!isMapEditor())
         return;
-    if (vcamMain)
-        vcamMain->follow = nullptr;
-    if (globalLight)
-        globalLight->intensity = 1;
+    RunSteps::prepareEditorView(vcamMain, globalLight);
     showTouchPad(false);
     if (player) {
         player->setSpeedMultiple(player->speedMultiple() + editorSpeedBonus);
@@ -217,13 +205,8 @@ void GameManager::LoadState() {
         SaveManager->LoadGame(true);
     if (player && GetCurrentLevel() != 1)
         player->SetLevel(GetCurrentLevel());
-    placePlayer();
+    RunSteps::placeAtSpawnPoint(player);
     OnUIChange();
-}
-
-void GameManager::placePlayer() {
-    if (const Object* spawnPoint = Object::find(ObjectNames::spawnPoint); spawnPoint && player)
-        player->object().setPosition(spawnPoint->position());
 }
 
 void GameManager::applySave(const Save& save, bool withCoins) {

@@ -152,7 +152,7 @@ void UIManager::OpenMenu() {
     GameManager::instance->PauseGame();
     if (CharacterMenu* status = menu->component<CharacterMenu>())
         status->UpdateMenu();
-    showTouchPad(false);
+    onMenuToggled();
 }
 
 void UIManager::CloseMenu() {
@@ -160,8 +160,11 @@ void UIManager::CloseMenu() {
         return;
     setAnimationTrigger(Object::find(ObjectNames::menu), "Menu_Hide");
     GameManager::instance->ResumeGame();
-    if (!GameManager::instance->isMapEditor())
-        showTouchPad(true);
+    onMenuToggled();
+}
+
+void UIManager::onMenuToggled() {
+    showTouchPad(!isMenuShowing && !GameManager::instance->isMapEditor());
 }
 
 void UIManager::showPauseMenu() {

@@ -97,7 +97,7 @@ public:
     void start() override;
 
     /// Refreshes the status menu and the HUD.
-    void UIUpdate();
+    virtual void UIUpdate();
     /// Null in a scene without floating texts.
     FloatingText* ShowText(const std::string& msg, int fontSize, Color color, Vec3 position, Vec3 motion,
                            float duration, Object* parent = nullptr, bool ignoreTimeScale = false);
@@ -107,18 +107,26 @@ public:
     void OpenMenu();
     void CloseMenu();
     /// The caller pauses the game.
-    void showPauseMenu();
+    virtual void showPauseMenu();
     void QuitGame();
 
-    void ShowDeathAnimation();
+    virtual void ShowDeathAnimation();
     /// Shows a panel as the result of the run, and brings the save's records up to date.
     void ShowDeathAnimation(Object* panel, LevelEndResult result);
     /// The same after `showDelay` seconds of real time.
     void ShowDeathAnimation(Object* panel, float showDelay, LevelEndResult result);
-    void HideDeathAnimation();
+    virtual void HideDeathAnimation();
     void ShowLevelFinishedAnimation();
     void HideLevelFinishedAnimation();
     void ShowContinuedAnimation();
+
+protected:
+    /// The status menu has opened or closed.
+    virtual void onMenuToggled();
+    virtual void fillLevelFinishedMenu();
+    /// Activates an end screen and lets its animator bring it in.
+    static void showPanel(Object* panel);
+    static void showClock(Text* text);
 
 private:
     Routine showLevelTitle();

@@ -39,20 +39,11 @@ void hidePanel(Object* panel) {
     show(panel, false);
 }
 
-void showPanel(Object* panel) {
-    show(panel, true);
-    setAnimationTrigger(panel, "Show");
-}
-
-void showClock(Text* text) {
-    if (TimerUI::Instance)
-        showText(text, TimerUI::Instance->shownTime());
-}
-
 void showRunFacts(const DeathMenu& menu) {
     if (LevelManager::Instance)
         showText(menu.difficultyText, LevelManager::Instance->getDifficultyReadableText());
-    showClock(menu.surviveTimeText);
+    if (TimerUI::Instance)
+        showText(menu.surviveTimeText, TimerUI::Instance->shownTime());
 }
 
 void recordKillCount(const DeathMenu* menu, SaveManager& keeper) {
@@ -100,6 +91,16 @@ void recordWin(const DeathMenu* menu, SaveManager& keeper) {
 }
 
 } // namespace
+
+void UIManager::showPanel(Object* panel) {
+    show(panel, true);
+    setAnimationTrigger(panel, "Show");
+}
+
+void UIManager::showClock(Text* text) {
+    if (TimerUI::Instance)
+        showText(text, TimerUI::Instance->shownTime());
+}
 
 void UIManager::ShowDeathAnimation() {
     ShowDeathAnimation(deathMenuAnim, LevelEndResult::Lose);
@@ -153,13 +154,19 @@ void UIManager::ShowLevelFinishedAnimation() {
     showPanel(levelFinishedAnim);
     showClock(levelFinishedSurviveTime);
     showNumber(levelFinishedKillCount, game.killCount());
-    if (const DeathMenu* menu = levelFinishedMenu ? levelFinishedMenu->component<DeathMenu>() : nullptr) {
-        showRunFacts(*menu);
-        showNumber(menu->currentLevelText, game.currentLevel());
-        showNumber(menu->coinChangeText, game.pesos() - game.startPesos);
-        Seams::get().levelFinishedScreenFilled(*levelFinishedMenu);
-    }
+    fillLevelFinishedMenu();
     showObjectOf(characterHUD, false);
+}
+
+void UIManager::fillLevelFinishedMenu() {
+    const DeathMenu* menu = levelFinishedMenu ? levelFinishedMenu->component<DeathMenu>() : nullptr;
+    if (!menu)
+        return;
+    const GameManager& game = *GameManager::instance;
+    showRunFacts(*menu);
+    showNumber(menu->currentLevelText, game.currentLevel());
+    showNumber(menu->coinChangeText, game.pesos() - game.startPesos);
+    Seams::get().levelFinishedScreenFilled(*levelFinishedMenu);
 }
 
 void UIManager::HideLevelFinishedAnimation() {

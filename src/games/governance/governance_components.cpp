@@ -1,0 +1,14 @@
+#include "games/governance/governance_components.h"
+
+#include "engine/scene/registry.h"
+#include "games/governance/question_page.h"
+#include "games/governance/vexhallow_game_manager.h"
+#include "games/governance/vexhallow_ui_manager.h"
+
+namespace korvanth {
+
+void registerGovernanceComponents(Registry& registry) {
+    registry.add<QuestionPage, VexhallowGameManager, VexhallowUIManager>();
+}
+
+} // namespace korvanth

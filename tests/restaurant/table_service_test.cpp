@@ -1,0 +1,126 @@
+#include "restaurant/restaurant_test.h"
+
+#include "core/skill_keys.h"
+#include "gameflow/seams.h"
+#include "restaurant/customer.h"
+#include "restaurant/dinner_table.h"
+#include "restaurant/food.h"
+#include "restaurant/rating.h"
+#include "ui/progress_bar.h"
+
+namespace korvanth {
+namespace {
+
+using enum DinnerTable::DinnerTableServingStatus;
+
+class TableServiceTest : public RestaurantTest {
+protected:
+    static DinnerTable& table(int index = 0) { return *store().tables.at(index); }
+
+    static Ref<Customer> arrive(std::string_view order = "skewer") {
+        return &build<Customer>(fmt::format(
+            "{{from: guests/{}, position: [-1, -2], Customer: {{waitForServeTimeout: 3, waitForMealTimeout: 4}}}}",
+            order));
+    }
+
+    static bool reaches(DinnerTable::DinnerTableServingStatus status) {
+        return runUntil([=] { return table().servingStatus == status; }, 5);
+    }
+
+    static void serve(std::string_view foodName, int level) {
+        Food& food = instantiate(*store().findFood(foodName));
+        food.setCookingLevel(level);
+        waiter().takeFood(food.object());
+        table().use();
+    }
+
+    static void giveTalent(std::string_view key, int level) {
+        SkillRecord& talent = game().player->skills.emplace_back();
+        talent.skillName = key;
+        talent.skillLevel = level;
+    }
+};
+
+TEST_F(TableServiceTest, FreeTablesGoToTheQueueOneAtATime) {
+    const Ref<Customer> first = arrive(), second = arrive(), third = arrive();
+    ASSERT_TRUE(runUntil([&] { return first->targetTable == &table(0); }, 1));
+    run(0.4f);
+    EXPECT_FALSE(second->targetTable);
+    run(1.2f);
+    EXPECT_EQ(second->targetTable.get(), &table(1));
+    EXPECT_EQ(store().getWaitingCustomer(), third.get());
+    EXPECT_EQ(store().waitingCustomersCountText->text, "1");
+}
+
+TEST_F(TableServiceTest, AHappyGuestIsCountedSavedAndForgotten) {
+    giveTalent(SkillKeys::sauce, 2);
+    arrive();
+    ASSERT_TRUE(reaches(WaitingForServe));
+    table().use();
+    run(3.5f);
+    // The meal outlasts what was left of the guest's patience.
+    serve("skewer", 1);
+    ASSERT_TRUE(reaches(NeedClean));
+    run(5.2f);
+    EXPECT_EQ(table().servingStatus, NeedClean);
+    EXPECT_THAT(store().customers, testing::IsEmpty());
+    table().use();
+    EXPECT_TRUE(table().isFree());
+
+    open();
+    EXPECT_EQ(Rating::ofStore()->value(), 3);
+    EXPECT_EQ(save().getStatsInt("customers_served_current"), 1);
+    EXPECT_EQ(save().getStatsInt("customers_served_total"), 1);
+}
+
+TEST_F(TableServiceTest, AnOrderTakenOnTheLastStepsStartsNoServeBar) {
+    const Ref<Customer> guest = arrive();
+    ASSERT_TRUE(reaches(WaitingForServe));
+    ASSERT_TRUE(guest->isWalking());
+    table().use();
+    run(3.7f);
+    EXPECT_FALSE(guest->isWalking());
+    EXPECT_FALSE(table().waitForServeProgressBar->object().active());
+    EXPECT_EQ(table().servingStatus, WaitingForMeal);
+    run(6);
+    EXPECT_EQ(save().storeRating, -1);
+    EXPECT_EQ(Rating::ofStore()->value(), 0);
+}
+
+TEST_F(TableServiceTest, AWrongDishFreesTheTableAndCostsOnePoint) {
+    for (int lost = 1; const auto& [food, level] : {std::pair("corn", 2), std::pair("skewer", 1)}) {
+        arrive("charred_skewer");
+        ASSERT_TRUE(reaches(WaitingForServe));
+        // Served within the moment in which the guest asks for it charred.
+        table().use();
+        serve(food, level);
+        EXPECT_TRUE(table().isFree());
+        run(6);
+        EXPECT_FALSE(table().food);
+        EXPECT_EQ(save().storeRating, -lost++);
+    }
+}
+
+TEST_F(TableServiceTest, TheCakeTalentLengthensTheWait) {
+    giveTalent(SkillKeys::littleCake, 3);
+    arrive();
+    ASSERT_TRUE(runUntil([] { return table().waitForServeProgressBar->object().active(); }, 5));
+    run(5.8f);
+    EXPECT_EQ(table().servingStatus, WaitingForServe);
+    EXPECT_TRUE(runUntil([] { return table().isFree(); }, 1.5f));
+}
+
+TEST_F(TableServiceTest, PopularityOpensItsTableAtTheNextStart) {
+    const auto overlay = named<AllowEnabledItem>("Table4").overlay;
+    EXPECT_TRUE(overlay->active());
+    for (int ads = 0; ads < 2; ++ads)
+        Seams::get().adRewarded(AdsIntention::FetchRating);
+    EXPECT_FALSE(overlay->active());
+    EXPECT_EQ(store().tables.size(), 2u);
+
+    open();
+    EXPECT_EQ(store().tables.size(), 3u);
+}
+
+} // namespace
+} // namespace korvanth
