@@ -8,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "games/governance/question_banks.h"
@@ -30,9 +31,9 @@ bool isGoverning() {
     return VexhallowGameManager::instance && VexhallowGameManager::instance->gameName == GameNames::vexhallow;
 }
 
-Vec3 placeInWorld(Object& page) {
+Vec3 placeInWorld(const Object& page) {
     const Camera* camera = Camera::main();
-    return camera ? withDepth(camera->screenToWorld(Rect::of(page).screenBounds().center())) : Vec3();
+    return camera ? withDepth(camera->screenToWorld(Pointer::screenCenter(page))) : Vec3();
 }
 
 void labelButton(const Button* button, std::string words) {
@@ -103,9 +104,8 @@ void QuestionPage::payReward() {
     // The level restarts next, and reads the coins from the file.
     if (SaveManager* keeper = SaveManager::Instance)
         keeper->SaveGame(keeper->loadedSaveData);
-    FloatingText* text =
-        GameManager::instance->ShowText(fmt::format("+{}", reward), rewardTextSize, rewardTextColor,
-                                        placeInWorld(object()), rewardTextMotion, rewardTextDuration);
+    FloatingText* text = GameManager::instance->ShowText(fmt::format("+{}", reward), rewardTextSize, rewardTextColor,
+                                                         placeInWorld(object()), rewardTextMotion, rewardTextDuration);
     if (text && text->image)
         text->image->setEnabled(true);
 }
