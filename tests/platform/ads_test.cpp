@@ -8,6 +8,7 @@
 #include "platform/stand_ins/ad_card.h"
 #include "platform/stand_ins/ad_network.h"
 #include "support/menu_test.h"
+#include "ui/ui_manager.h"
 
 namespace korvanth {
 namespace {
