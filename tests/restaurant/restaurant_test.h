@@ -37,7 +37,7 @@ protected:
 
     template <class T>
     static T& named(std::string_view name) {
-        return *Ref(Ref(Object::find(name))->component<T>());
+        return *Ref<T>(Ref<Object>(Object::find(name))->component<T>());
     }
 };
 

@@ -132,8 +132,9 @@ Routine VexhallowGameManager::OnLevelUp(int levels) {
         // Only the panel would resume the game.
         if (UIManager && UIManager->chooseSkillPanel) {
             PauseGame();
-            UIManager->chooseSkillPanel->setActive(true);
+            // First, because a panel with nothing to offer resumes at once and shows the pad again.
             show(touchPad, false);
+            UIManager->chooseSkillPanel->setActive(true);
         }
     }
 }
