@@ -33,6 +33,11 @@ namespace {
 constexpr float editorSpeedBonus = 1.5f;
 constexpr int editorHitPoints = 100000;
 
+int firstUnfinishedLevel() {
+    const std::vector<int>& finished = SaveManager::Instance->loadedSaveData.levelsFinished;
+    return finished.empty() ? 1 : std::ranges::max(finished) + 1;
+}
+
 } // namespace
 
 void GameManager::onCreate() {
@@ -63,6 +68,9 @@ void GameManager::start() {
     setUpMapEditor();
     dressMap();
     guarded("loading the state", [this] { LoadState(); });
+    // The wait for the save counts game time, which the title stops; the title and the spawners need the level now.
+    if (useMinUnfinishedLevelAsCurrentLevelDefaultValue && SaveManager::isReady())
+        setCurrentLevel(firstUnfinishedLevel());
     LoadMap();
 }
 
@@ -105,9 +113,8 @@ Routine GameManager::settleIntoScene() {
 void GameManager::chooseLevel() {
     if (useMinUnfinishedLevelAsCurrentLevelDefaultValue) {
         SaveManager::whenReady(*this, [this] {
-            const std::vector<int>& finished = SaveManager::Instance->loadedSaveData.levelsFinished;
-            Log::info("levelsFinished count: {}", finished.size());
-            enterLevel(finished.empty() ? 1 : std::ranges::max(finished) + 1);
+            Log::info("levelsFinished count: {}", SaveManager::Instance->loadedSaveData.levelsFinished.size());
+            enterLevel(firstUnfinishedLevel());
         });
     } else if (main::LevelManager::Instance) {
         enterLevel(main::LevelManager::Instance->level);

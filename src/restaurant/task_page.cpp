@@ -17,9 +17,10 @@ TaskData upgrade(int reward) {
 }
 
 std::vector<TaskData> buildChain() {
-    std::vector<TaskData> chain{serve(3, 3), serve(6, 5), upgrade(5),   serve(4, 4), upgrade(6),  serve(5, 4), serve(8, 6),
-                                upgrade(6),  serve(3, 4), serve(10, 8), upgrade(6),  serve(6, 6), serve(3, 4)};
-    for (int index = 0; TaskData& task : chain)
+    std::vector<TaskData> chain{serve(3, 3), serve(6, 5), upgrade(5), serve(4, 4), upgrade(6),
+                                serve(5, 4), serve(8, 6), upgrade(6), serve(3, 4), serve(10, 8),
+                                upgrade(6),  serve(6, 6), serve(3, 4)};
+    for (int index = 0; TaskData & task : chain)
         task.index = index++;
     return chain;
 }
@@ -38,11 +39,14 @@ void TaskPage::describe(Schema& schema) {
 void TaskPage::onCreate() {
     Instance = this;
     chain_ = buildChain();
+    taskItem->confirmFinished.add(*this, [this] { goOnAfterClaim(); });
+}
+
+void TaskPage::start() {
     SaveManager::whenReady(*this, [this] {
         loadCurrentTask();
         save().statsModified.add(*this, [this](const std::string& name) { followCounter(name); });
     });
-    taskItem->confirmFinished.add(*this, [this] { goOnAfterClaim(); });
 }
 
 const TaskData* TaskPage::currentTask() const {

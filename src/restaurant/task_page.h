@@ -15,6 +15,7 @@ public:
 
     void describe(Schema& schema) override;
     void onCreate() override;
+    void start() override;
 
     void loadCurrentTask();
     void updateTask(const TaskData& task);

@@ -1,6 +1,7 @@
 #include "restaurant/restaurant_test.h"
 
 #include "core/skill_keys.h"
+#include "engine/math/random.h"
 #include "gameflow/seams.h"
 #include "restaurant/customer.h"
 #include "restaurant/dinner_table.h"
@@ -98,6 +99,29 @@ TEST_F(TableServiceTest, AWrongDishFreesTheTableAndCostsOnePoint) {
         run(6);
         EXPECT_FALSE(table().food);
         EXPECT_EQ(save().storeRating, -lost++);
+    }
+}
+
+TEST_F(TableServiceTest, HaphazardServiceBlocksNoTable) {
+    constexpr int guests = 16;
+    for (int i = 0; i < guests; ++i)
+        arrive(i % 2 ? "skewer" : "charred_skewer");
+    run(1);
+    for (int touches = 0; touches < 400 && !store().customers.empty(); ++touches) {
+        if (!waiter().hasFood() && Random::value() < 0.3f) {
+            waiter().takeFood(instantiate(store().findFood("skewer")->object()));
+            waiter().items.back()->component<Food>()->setCookingLevel(Random::range(1, 3));
+        }
+        Random::pick(store().tables)->use();
+        run(Random::range(0.f, 1.5f));
+    }
+    EXPECT_THAT(store().customers, testing::IsEmpty());
+    const int happy = game().killCount();
+    EXPECT_GT(happy, 0);
+    EXPECT_EQ(save().storeRating, happy - (guests - happy)) << "every guest leaves exactly once";
+    for (DinnerTable* used : store().tables) {
+        used->use();
+        EXPECT_TRUE(used->isFree());
     }
 }
 
