@@ -1,5 +1,7 @@
+#include "actors/player.h"
 #include "app/components.h"
 #include "core/save_manager.h"
+#include "engine/time/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
@@ -7,6 +9,7 @@
 #include "games/governance/vexhallow_game_manager.h"
 #include "games/governance/vexhallow_ui_manager.h"
 #include "support/world_test.h"
+#include "ui/dialogue.h"
 #include "ui/widgets/ui_dialog.h"
 
 namespace korvanth {
@@ -85,6 +88,17 @@ TEST_F(GovernanceTest, RevivesThroughTheSurvivalManagerCountTowardsTheLimit) {
     EXPECT_EQ(realm().remainingReviveCount(), 0);
     realm().tryRevive();
     EXPECT_FALSE(realm().UIManager->adsNotWorkingConfirmDialog->active());
+}
+
+TEST_F(GovernanceTest, ItsOwnRespawnEndsThePauseOfTheDeath) {
+    enter("vexhallow", "Court");
+    realm().UIManager->dialogue->hide();
+    realm().player->Death(false);
+    ASSERT_TRUE(runUntil([] { return realm().UIManager->deathMenuAnim->active(); }, 2));
+    realm().Respawn();
+    EXPECT_FALSE(realm().UIManager->deathMenuAnim->active());
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(realm().remainingReviveCount(), 1);
 }
 
 TEST_F(GovernanceTest, OnlyARightTriviaAnswerPaysAndItsCoinsAreSaved) {
