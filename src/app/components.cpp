@@ -6,6 +6,8 @@
 #include "engine/engine_components.h"
 #include "engine/scene/registry.h"
 #include "gameflow/gameflow_components.h"
+#include "games/minefield/minefield_components.h"
+#include "games/tiles/tiles_components.h"
 #include "platform/platform_components.h"
 #include "progression/progression_components.h"
 #include "games/governance/governance_components.h"
@@ -27,6 +29,8 @@ void registerAllComponents(Registry& registry) {
     registerUiComponents(registry);
     registerGovernanceComponents(registry);
     registerRestaurantComponents(registry);
+    registerTilesComponents(registry);
+    registerMineFieldComponents(registry);
 }
 
 const Registry& allComponents() {

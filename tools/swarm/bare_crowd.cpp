@@ -116,7 +116,7 @@ BoxCollider& addBox(const std::string& kind, Vec2 place, float size) {
 
 class BareCrowd : public Crowd {
 public:
-    explicit BareCrowd(CrowdSize size) {
+    explicit BareCrowd(CrowdSize size) : size_(size) {
         Object& player = addBox("Player", {}, actorSize).object();
         for (int i = 0; i < size.enemies; ++i) {
             auto& chaser = addBox("Enemy", randomPlace(), actorSize).object().addComponent<Chaser>();
@@ -131,8 +131,10 @@ public:
     }
 
     long hits() const override { return hits_; }
+    CrowdSize present() const override { return size_; }
 
 private:
+    CrowdSize size_;
     long hits_ = 0;
     Registry registry_;
     Content content_{shippedContentFolder(), ""};

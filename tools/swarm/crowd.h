@@ -5,6 +5,8 @@
 
 namespace korvanth {
 
+inline constexpr double frameSeconds = 1.0 / 60;
+
 struct CrowdSize {
     int enemies = 0;
     int bullets = 0;
@@ -17,9 +19,13 @@ public:
 
     /// How often a bullet or an enemy has found something so far.
     virtual long hits() const = 0;
+    /// How many there are at this moment.
+    virtual CrowdSize present() const = 0;
 };
 
 /// Made of the engine's objects, components, routines and queries alone.
 std::unique_ptr<Crowd> makeBareCrowd(CrowdSize size);
+/// Made of the game's own player, enemies, guns and pools. Bullets come in fifties.
+std::unique_ptr<Crowd> makeGameCrowd(CrowdSize size);
 
 } // namespace korvanth
