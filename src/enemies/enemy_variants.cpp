@@ -1,5 +1,7 @@
 #include "enemies/enemy_variants.h"
 
+#include "actors/level_access.h"
+#include "actors/player.h"
 #include "enemies/enemy_roster.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -103,7 +105,10 @@ void SupporterEnemy::lateUpdate() {
 
 Enemy* SupporterEnemy::chooseSupportTarget() {
     Enemy* target = EnemyRoster::get().weakest();
-    if (target)
+    // One that followed itself would stand still, perhaps far out of sight, and keep the level from ending.
+    if (const Player* player = levelPlayer(); player && target == this)
+        playTransform = &player->object();
+    else if (target)
         playTransform = &target->object();
     return target;
 }

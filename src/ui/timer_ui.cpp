@@ -2,20 +2,37 @@
 
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
+#include "gameflow/level_manager.h"
 #include "ui/show.h"
 
 namespace korvanth {
+namespace {
+
+using LevelTimeMode = main::LevelManager::LevelTimeMode;
+
+constexpr int secondsPerMinute = 60;
+constexpr std::pair<LevelTimeMode, int> minutesOfMode[] = {
+    {LevelTimeMode::M10, 10}, {LevelTimeMode::M20, 20}, {LevelTimeMode::M30, 30}};
+
+} // namespace
 
 std::string TimerUI::convertSecondsToMMSS(int seconds) {
-    constexpr int secondsPerMinute = 60;
     return fmt::format("{:02}:{:02}", seconds / secondsPerMinute, seconds % secondsPerMinute);
 }
 
 void TimerUI::describe(Schema& schema) {
     Component::describe(schema);
-    KORVANTH_SETTINGS(schema, text, timerDelta, timerStartValue, timerMinValue, timerMaxValue, timerMinValueReached,
-                      timerMaxValueReached, timerValue);
+    KORVANTH_SETTINGS(schema, text, timerDelta, timerStartValue, timerMinValue, timerMaxValue, endsWithTimeMode,
+                      timerMinValueReached, timerMaxValueReached, timerValue);
     KORVANTH_OPERATIONS(schema, &TimerUI::reset, &TimerUI::updateUI);
+}
+
+void TimerUI::start() {
+    const main::LevelManager* choices = main::LevelManager::Instance;
+    for (const auto& [mode, minutes] : minutesOfMode)
+        if (endsWithTimeMode && mode == (choices ? choices->timeMode : LevelTimeMode::M10))
+            timerMaxValue = minutes * secondsPerMinute;
+    reset();
 }
 
 void TimerUI::reset() {

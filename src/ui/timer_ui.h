@@ -19,6 +19,8 @@ public:
     int timerStartValue = 0;
     int timerMinValue = 0;
     int timerMaxValue = 999999;
+    /// Takes the maximum from the time mode that was chosen in the menu, unless that is the unlimited one.
+    bool endsWithTimeMode = false;
     /// On the tick that reaches the minimum exactly, and on every tick at or above the maximum.
     Event timerMinValueReached;
     Event timerMaxValueReached;
@@ -31,7 +33,7 @@ public:
     void onCreate() override { Instance = this; }
     void onEnable() override { ticking_ = startRoutine(tick()); }
     void onDisable() override { ticking_.stop(); }
-    void start() override { reset(); }
+    void start() override;
 
     void reset();
     void updateUI();

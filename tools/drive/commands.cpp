@@ -127,9 +127,20 @@ void tree(Play&, const Line& line) {
 
 // Blocks
 
+Script withRound(Script lines, const std::string& round) {
+    for (Line& line : lines) {
+        for (std::string& argument : line.arguments)
+            argument = replaceAll(argument, "{round}", round);
+        line.quotation = replaceAll(line.quotation, "{round}", round);
+        if (line.command != "repeat")
+            line.body = withRound(std::move(line.body), round);
+    }
+    return lines;
+}
+
 void repeat(Play& play, const Line& line) {
-    for (int left = parseInt(line.arguments[0]); left > 0; --left)
-        runScript(play, line.body);
+    for (int round = 1; round <= parseInt(line.arguments[0]); ++round)
+        runScript(play, withRound(line.body, std::to_string(round)));
 }
 
 void loopWhile(Play& play, const Line& line) {

@@ -33,8 +33,8 @@ class ContactReports : public PhysicsFixture {
 protected:
     static Witness& listenTo(Collider& collider) { return collider.object().addComponent<Witness>(); }
 
-    static BoxCollider& trigger(std::string name, Vec2 position = {}) {
-        BoxCollider& collider = box(std::move(name), position, {1, 1}, "Interactable");
+    static BoxCollider& trigger(std::string name, Vec2 position = {}, const char* layer = "Interactable") {
+        BoxCollider& collider = box(std::move(name), position, {1, 1}, layer);
         collider.setIsTrigger(true);
         return collider;
     }
@@ -47,7 +47,7 @@ TEST_F(ContactReports, ReachBothObjectsAndTheBodyAboveThem) {
     absorber.object().setParent(&player.object());
     launch(player, {5, 0});
     Witness& onPlayer = listenTo(player);
-    Witness& onCoin = listenTo(trigger("Coin", {0.05f, 0}));
+    Witness& onCoin = listenTo(trigger("Coin", {0.05f, 0}, "Pickup"));
     steps(40);
     EXPECT_THAT(onCoin.heard, ElementsAre("enter Absorber", "exit Absorber"));
     EXPECT_THAT(onPlayer.heard, ElementsAre("enter Coin", "exit Coin"));

@@ -27,7 +27,7 @@ TEST_F(FightTest, ChoosingTheModeWinsNothing) {
 }
 
 TEST_F(FightTest, AMatchsDamageFollowsTheBoardsSizeUnlessTheEnemySetsIt) {
-    for (const auto [cards, damage] : {std::pair{2, 0}, {30, 10}, {36, 8}, {90, 3}}) {
+    for (const auto& [cards, damage] : {std::pair{2, 0}, {30, 10}, {36, 8}, {90, 3}}) {
         fight(row(std::string(cards, 'A')));
         EXPECT_EQ(game().currentLevelEachDamage, damage);
     }
