@@ -127,6 +127,7 @@ void GameManager::enterLevel(int level) {
         if (!item || item->minLevel > level)
             continue;
         item->object().setActive(true);
+        item->revealed();
         // Whether a guide has been shown is in the save, which may not have been read yet.
         if (item->showGuideDialogue)
             SaveManager::whenReady(*this, [key = item->guideDialogueKey] { Util::startGuideDialogue(key, true); });

@@ -6,7 +6,7 @@ namespace korvanth {
 
 void LevelEnabledItem::describe(Schema& schema) {
     Component::describe(schema);
-    KORVANTH_SETTINGS(schema, minLevel, showGuideDialogue, guideDialogueKey);
+    KORVANTH_SETTINGS(schema, minLevel, showGuideDialogue, guideDialogueKey, revealed);
 }
 
 } // namespace korvanth

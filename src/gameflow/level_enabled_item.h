@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace korvanth {
 
@@ -11,6 +12,8 @@ public:
     /// Its first appearance opens a guide, once in each save.
     bool showGuideDialogue = false;
     std::string guideDialogueKey;
+    /// The game manager has shown it, and the rest of the scene may be dressed to match.
+    Event revealed;
 
     void describe(Schema& schema) override;
 };

@@ -13,11 +13,14 @@ constexpr Vec2 padPitch{40, -40};
 
 void StonePadItem::describe(Schema& schema) {
     Collectable::describe(schema);
-    KORVANTH_SETTINGS(schema, index);
+    KORVANTH_SETTINGS(schema, index, setCompleted);
 }
 
 void StonePadItem::use() {
-    GameManager::instance->stonePadsCollected.at(static_cast<std::size_t>(index)) = true;
+    auto& found = GameManager::instance->stonePadsCollected;
+    const bool isNew = !std::exchange(found.at(static_cast<std::size_t>(index)), true);
+    if (isNew && std::ranges::count(found, false) == 0)
+        setCompleted();
 }
 
 void StonePadsUI::describe(Schema& schema) {

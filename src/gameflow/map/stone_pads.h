@@ -12,6 +12,8 @@ class StonePadItem : public Collectable {
 public:
     /// The region of the map, from 0 to 8.
     int index = 0;
+    /// This pad was the only one still missing.
+    Event setCompleted;
 
     void describe(Schema& schema) override;
     void use() override;
