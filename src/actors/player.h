@@ -102,6 +102,8 @@ public:
     /// The player's object is never destroyed, whatever is asked.
     void Death(bool destroy) override;
     void Respawn();
+    /// What the jump key does, also for an on-screen key. In the air it lifts no further.
+    void jump();
     void OnLevelUp();
     void SetLevel(int level);
     void OnRageChange(float alter);

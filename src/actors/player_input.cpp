@@ -123,12 +123,15 @@ Routine Player::dodge() {
     showTrail(false);
 }
 
+void Player::jump() {
+    jumping = true;
+    if (isGrounding)
+        jumpStartTime = Time::now();
+}
+
 void Player::updateJump() {
-    if (Input::pressed(jumpKey)) {
-        jumping = true;
-        if (isGrounding)
-            jumpStartTime = Time::now();
-    }
+    if (Input::pressed(jumpKey))
+        jump();
     const float airTime = Time::now() - jumpStartTime;
     if (airTime > maxJumpDuration || maxJumpDuration <= 0)
         jumping = false;
