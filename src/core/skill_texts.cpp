@@ -149,10 +149,20 @@ std::optional<std::string> describeLevel(const SkillRecord& skill) {
     return {};
 }
 
+/// Two skills have no row in the translation table, and their cards would show their keys.
+std::string nameOf(const std::string& key) {
+    const bool english = TranslateManager::getLang() == "en";
+    if (key == SkillKeys::shadowGun)
+        return english ? "Shadow Gun" : "暗影枪";
+    if (key == SkillKeys::lightningFreezeBullet)
+        return english ? "Freezing Bullet" : "定身弹";
+    return TranslateManager::t(key);
+}
+
 } // namespace
 
 std::string skillDisplayName(const SkillRecord& skill) {
-    const std::string name = TranslateManager::t(skill.skillName);
+    const std::string name = nameOf(skill.skillName);
     if (skill.canOverlap)
         return name;
     return TranslateManager::getLang() == "en" ? fmt::format("{} Lv{}", name, skill.skillLevel)

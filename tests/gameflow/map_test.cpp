@@ -1,0 +1,107 @@
+#include "gameflow/map/map.h"
+
+#include "app/components.h"
+#include "engine/render/tilemap.h"
+#include "engine/system/application.h"
+#include "engine/widgets/image.h"
+#include "gameflow/game_manager.h"
+#include "gameflow/map/map_editor.h"
+#include "gameflow/map/stone_pads.h"
+#include "progression/loot_container.h"
+#include "support/world_test.h"
+
+namespace korvanth {
+namespace {
+
+class MapTest : public WorldTest {
+protected:
+    MapTest() {
+        registerAllComponents(registry);
+        begin("karnovel");
+    }
+
+    /// A level on a ground of 31 by 30 cells, each one unit square, whose bottom left corner is the origin.
+    static GameManager& startLevel(const std::string& settings) {
+        auto& game = build<GameManager>(R"(
+GameManager: {networkingEnabled: false, autoSetMapBorders: true, mapMainTilemap: Ground, )" +
+                                        settings + R"(}
+children:
+  - {name: Ground, Tilemap: {cellSize: 1, fill: {tiles: tiles/ground, size: [31, 30], origin: [0, 0]}}}
+  - {name: Decoration, Tilemap: {cellSize: 1}}
+  - {name: TopLeft, position: [0, 30]}
+  - {name: BottomRight, position: [30, 0]})");
+        runFrames(2);
+        return game;
+    }
+};
+
+TEST_F(MapTest, AMapFileIsPlacedOnlyIfItIsSoundThroughout) {
+    const std::string barrel = R"({"name":"barrel","position":{"x":1,"y":2,"z":0},"delay":0})";
+    const auto file = [&](const std::string& rest) { return R"({"mapElements":[)" + barrel + rest; };
+    const std::pair<std::string, bool> cases[] = {
+        {file("]}"), true},
+        {file(R"(,{"name":"unknown","position":{"x":0,"y":0,"z":0}}]})"), true},
+        {file(""), false},
+        {file(",7]}"), false},
+        {file(R"(,{"name":"barrel","position":{"x":"left"}}]})"), false},
+        {file(R"(,{"name":"barrel","position":{"x":1e30}}]})"), false},
+        {"", false},
+        {"\xff\xfe", false},
+    };
+    for (const auto& [text, isPlaced] : cases) {
+        begin("karnovel");
+        files::write(Application::persistentFolder() + "/map.json", text);
+        startLevel("buildingItems: [$props/barrel]");
+        EXPECT_EQ(Object::find("barrel(Clone)") != nullptr, isPlaced) << text;
+    }
+}
+
+TEST_F(MapTest, TheFileHoldsShortNumbersOnTheGrid) {
+    const MapData data{{{"arrow", MapEditor::snapped({0.124f, -0.076f}), 1.5f}}};
+    EXPECT_EQ(data.toJson(), R"({"mapElements":[{"name":"arrow","position":{"x":0.1,"y":-0.1,"z":0},"delay":1.5}]})");
+}
+
+TEST_F(MapTest, EachRegionHidesThePadOfItsNumber) {
+    const GameManager& game = startLevel("stonePadChest: $objects/pad_chest");
+    ASSERT_EQ(game.stonePadChests.size(), 9u);
+    for (const Ref<Object>& chest : game.stonePadChests) {
+        const int column = static_cast<int>(chest->position().x) / 10;
+        const int row = static_cast<int>(chest->position().y) / 10;
+        EXPECT_EQ(chest->component<LootContainer>()->lootItems[0]->component<StonePadItem>()->index, 3 * column + row);
+    }
+}
+
+TEST_F(MapTest, DecorationStaysBetweenTheBorderPoints) {
+    const GameManager& game = startLevel("mapBorderTopLeftPoint: TopLeft, mapBorderBottomRightPoint: BottomRight, "
+                                         "enableGenerateDecorationTilemap: true, decorationTilemap: Decoration, "
+                                         "decorationTiles: [tiles/decor_1]");
+    const std::vector<Vec2i> cells = game.decorationTilemap->cells();
+    // 45 draws, of which a few may fall on the same cell.
+    EXPECT_THAT(cells.size(), testing::AllOf(testing::Gt(35u), testing::Le(45u)));
+    for (const Vec2i cell : cells)
+        EXPECT_TRUE((CellBounds{{0, 0}, {30, 30}}.contains(cell)));
+}
+
+TEST_F(MapTest, ThePanelShowsAFoundPadOnItsFirstOpeningEvenWithoutAnExploredRegion) {
+    startLevel("").stonePadsCollected[4] = true;
+    build("from: ui/canvas\nchildren: [{name: Page, from: hub/map_page}]");
+    runFrames(2);
+    std::vector<std::string> pads;
+    for (const Image* pad : Object::find("Pads")->componentsInChildren<Image>())
+        if (pad->object().active())
+            pads.emplace_back(pad->sprite.name());
+    ASSERT_EQ(pads.size(), 9u);
+    EXPECT_EQ(pads[4], "stone_pad_4");
+    EXPECT_EQ(std::ranges::count(pads, "empty_pad"), 8);
+}
+
+TEST(ExploredRegionTest, TheMarkedSquareIsCutOffAtTheCorners) {
+    ExploredRegion region;
+    region.explore({0, 0});
+    region.explore({1, 1});
+    EXPECT_TRUE(region.isExplored(10, 10) && region.isExplored(246, 246) && region.isExplored(255, 255));
+    EXPECT_FALSE(region.isExplored(11, 0) || region.isExplored(245, 255) || region.isExplored(255, 0));
+}
+
+} // namespace
+} // namespace korvanth
