@@ -59,6 +59,7 @@ void Player::describe(Schema& schema) {
     schema.property("isDodging", [](Player& self) { return self.isDodging; });
     schema.property("weaponCount", [](Player& self) { return static_cast<int>(self.weaponInstances.size()); });
     schema.property("attackSpeed", &Player::attackSpeed);
+    schema.property("last_x_speed", [](Player& self) { return self.last_x_speed; });
 }
 
 void Player::onCreate() {

@@ -102,8 +102,6 @@ public:
     /// The player's object is never destroyed, whatever is asked.
     void Death(bool destroy) override;
     void Respawn();
-    /// What the jump key does, also for an on-screen key. In the air it lifts no further.
-    void jump();
     void OnLevelUp();
     void SetLevel(int level);
     void OnRageChange(float alter);
@@ -120,6 +118,8 @@ public:
     void setIsLowSpeed(bool lowSpeed) override;
     /// Keeps full speed in slow motion, with faster weapons and a trail behind.
     void outrunTime(bool outrun);
+    /// What the jump key does. In the air it lasts no longer than the jump from the ground would have.
+    void jump();
     void flipLastXSpeed() { last_x_speed = -last_x_speed; }
 
     /// Creates the weapon in the hand; the caller decides whether it joins `weaponInstances`.
