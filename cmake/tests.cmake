@@ -43,3 +43,9 @@ endforeach()
 add_dependencies(programs_tests korvanth korvanth-drive)
 add_test(NAME content COMMAND korvanth-drive --check)
 add_test(NAME window COMMAND tests/programs/real_window $<TARGET_FILE:korvanth> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME designer_examples COMMAND tests/programs/designer_examples $<TARGET_FILE:korvanth-drive>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+foreach(check layout floors tidy)
+    add_test(NAME lint.${check} COMMAND ${PROJECT_SOURCE_DIR}/tools/lint ${check} ${PROJECT_BINARY_DIR})
+endforeach()
