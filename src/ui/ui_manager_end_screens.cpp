@@ -107,8 +107,9 @@ void UIManager::ShowDeathAnimation() {
 }
 
 void UIManager::ShowDeathAnimation(Object* panel, float showDelay, LevelEndResult result) {
-    Tweens::delayedCall(*this, showDelay, [this, panel = Ref(panel), result] { ShowDeathAnimation(panel, result); })
-        .inRealTime();
+    Tweens::delayedCall(*this, showDelay, [this, panel = Ref(panel), result] {
+        ShowDeathAnimation(panel, result);
+    }).inRealTime();
 }
 
 void UIManager::ShowDeathAnimation(Object* panel, LevelEndResult result) {

@@ -1,6 +1,6 @@
 // How a bullet cross-fades its pictures, hides when it is spent, and is made whole again for its next life.
-#include "engine/render/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/tween.h"

@@ -262,8 +262,12 @@ constexpr CommandType commandTypes[] = {
     {"y_max_speed", {}, number, setNumber<&Salvo::y_max_speed>},
     {"bounce", {}, integer, setInteger<&Salvo::currentBounce>},
     {"bounceOnBorder", "bncOnBd", boolean, setFlag<&Salvo::currentEnableBounceOnScreenBorder>},
-    {"targetPosition", {}, numberPair,
-     [](Salvo& salvo, const Value& value) { salvo.targetPosition = withDepth({value.numbers[0], value.numbers[1]}); }},
+    {"targetPosition",
+     {},
+     numberPair,
+     [](Salvo& salvo, const Value& value) {
+         salvo.targetPosition = withDepth({value.numbers[0], value.numbers[1]});
+     }},
     {"useRelativeTargetPosition", {}, boolean, setFlag<&Salvo::useRelativeTargetPosition>},
 
     // A further gun
@@ -273,25 +277,37 @@ constexpr CommandType commandTypes[] = {
     {"destroyCreatedGunDelay", {}, number, setNumber<&Salvo::destroyCreatedGunDelay>},
 
     // The weapon
-    {"currentBulletIdx", {}, integer,
+    {"currentBulletIdx",
+     {},
+     integer,
      [](Salvo& salvo, const Value& value) { salvo.weapon->currentBulletIdx = value.integer; }},
-    {"refreshTargetPosition", {}, boolean,
+    {"refreshTargetPosition",
+     {},
+     boolean,
      [](Salvo& salvo, const Value& value) { salvo.weapon->refreshTargetPosition = value.flag; }},
     {"weaponAutoTarget", {}, boolean, [](Salvo& salvo, const Value& value) { salvo.weapon->autoTarget = value.flag; }},
     {"cd", {}, coolDown, setCoolDown},
-    {"resetcd", {}, noValue,
+    {"resetcd",
+     {},
+     noValue,
      [](Salvo& salvo, const Value&) { salvo.weapon->setSwingCoolDown(salvo.weapon->originalAttackCd); }},
-    {"update_weapon_cache_position", {}, noValue,
+    {"update_weapon_cache_position",
+     {},
+     noValue,
      [](Salvo& salvo, const Value&) { salvo.weapon->cachePosition = salvo.weapon->object().position(); }},
 
     // Its owner and the level
-    {"ownerMoveSpeed", {}, number,
+    {"ownerMoveSpeed",
+     {},
+     number,
      [](Salvo& salvo, const Value& value) { salvo.ownerEnemy().setSpeedMultiple(value.number); }},
     {"resetOwnerMoveSpeed", {}, noValue, [](Salvo& salvo, const Value&) { salvo.ownerEnemy().resetSpeed(); }},
     {"ownerPos", {}, position, moveOwner},
     {"showItem", {}, positionAndSeconds, showItem},
     {"spawnerSpawn", {}, waveLine, spawnWave},
-    {"timeScale", {}, timeScale,
+    {"timeScale",
+     {},
+     timeScale,
      [](Salvo& salvo, const Value& value) { salvo.weapon->commandTimeScale(value.number); }},
 
     // The bullets of earlier salvos
@@ -299,7 +315,9 @@ constexpr CommandType commandTypes[] = {
     {"all_cache_inverseDirection", {}, boolean, reverseCached},
     {"all_cache_refreshTargetPosition", {}, noValue, sendCachedAtPlayer},
     {"all_cache_targetPosition", {}, position, sendCachedToPosition},
-    {"destroyBullet", {}, bulletReference,
+    {"destroyBullet",
+     {},
+     bulletReference,
      [](Salvo& salvo, const Value& value) { salvo.weapon->cachedBullet(value.integer).destroyBullet(); }},
     {"clear_cache", {}, noValue, [](Salvo& salvo, const Value&) { salvo.weapon->cacheBullets.clear(); }},
 

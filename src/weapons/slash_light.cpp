@@ -1,8 +1,8 @@
 #include "weapons/slash_light.h"
 
 #include "core/names.h"
-#include "engine/render/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/animator.h"
 #include "engine/scene/schema.h"
 #include "gameflow/game_manager.h"
 #include "weapons/weapon.h"

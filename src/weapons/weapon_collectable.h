@@ -1,4 +1,5 @@
-// A weapon that lies in the level. Picked up, it becomes one of the player's templates, from which its skill creates it.
+// A weapon that lies in the level. Picked up, it becomes one of the player's templates, from which its skill creates
+// it.
 #pragma once
 
 #include "actors/collectable.h"

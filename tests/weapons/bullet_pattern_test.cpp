@@ -163,9 +163,19 @@ TEST_F(BulletPatternTest, ARandomBlockPlaysToItsEndAndAnEmptyOneIsDrawnAgain) {
 }
 
 TEST_F(BulletPatternTest, ABadCommandFailsWhenReachedAndTheLineStays) {
-    const std::string malformed[] = {"bc",           "bc=1.5",       "bc=1=2",        "bc=99999999", "oo=1|x",
-                                     "randrso=1",    "bncOnBd=yes",  "ownerPos=px",   "cd=soon",     "timeScale=0",
-                                     "showItem=1|2", "ownerPos=b[0]+-1|0", "destroyBullet=0"};
+    const std::string malformed[] = {"bc",
+                                     "bc=1.5",
+                                     "bc=1=2",
+                                     "bc=99999999",
+                                     "oo=1|x",
+                                     "randrso=1",
+                                     "bncOnBd=yes",
+                                     "ownerPos=px",
+                                     "cd=soon",
+                                     "timeScale=0",
+                                     "showItem=1|2",
+                                     "ownerPos=b[0]+-1|0",
+                                     "destroyBullet=0"};
     const std::string impossible[] = {"destroyBullet=b[0]", "ownerMoveSpeed=1", "showItem=1|2|3", "spawnerSpawn=1$1$1",
                                       "createGunPosition=position_sampler"};
     const auto expectFailure = [this](const std::string& command, std::size_t checkReports) {

@@ -18,10 +18,14 @@ const Description& objectDescription() {
         schema.property("scale", &Object::localScale, &Object::setLocalScale);
         schema.property(
             "x", [](Object& self) { return self.position().x; },
-            [](Object& self, float x) { self.moveTo({x, self.position().y}); });
+            [](Object& self, float x) {
+                self.moveTo({x, self.position().y});
+            });
         schema.property(
             "y", [](Object& self) { return self.position().y; },
-            [](Object& self, float y) { self.moveTo({self.position().x, y}); });
+            [](Object& self, float y) {
+                self.moveTo({self.position().x, y});
+            });
         schema.operation("destroy", [](Object& self) { self.destroy(); });
         return result;
     }();
@@ -43,7 +47,8 @@ struct WrittenName {
         const Registry& registry = World::current().registry();
         type = registry.find(className);
         if (!type)
-            node.fail(fmt::format("there is no component \"{}\"{}", className, suggestion(className, registry.names())));
+            node.fail(
+                fmt::format("there is no component \"{}\"{}", className, suggestion(className, registry.names())));
     }
 
     /// Null for the object itself.
@@ -102,9 +107,9 @@ void Address::bind(const Description& description, const Node& name, bool isOper
     else
         member_ = description.findMember(word);
     if (!member_ && !operation_)
-        name.fail(fmt::format("{} has no {} \"{}\"{}", description.name, isOperation ? "operation" : "setting", word,
-                              suggestion(word, isOperation ? namesOf(description.operations)
-                                                           : namesOf(description.members))));
+        name.fail(fmt::format(
+            "{} has no {} \"{}\"{}", description.name, isOperation ? "operation" : "setting", word,
+            suggestion(word, isOperation ? namesOf(description.operations) : namesOf(description.members))));
     if (operation_ && operation_->parameter && !operation_->parameterType)
         name.fail(fmt::format("only code can give {} its argument", name.text()));
 }

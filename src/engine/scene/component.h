@@ -38,7 +38,8 @@ public:
     virtual void onDisable() {}
     /// At the end of the frame, and only if `onCreate` has run.
     virtual void onDestroy() {}
-    /// The object or one above it has moved, turned, been scaled or got a new parent or layer. Meant for marking caches stale.
+    /// The object or one above it has moved, turned, been scaled or got a new parent or layer. Meant for marking caches
+    /// stale.
     virtual void onTransformChanged() {}
     /// The object, active or not, has got a new parent and kept either its place in the world or its local values.
     virtual void onParentChanged(bool /*keptWorldPlace*/) {}

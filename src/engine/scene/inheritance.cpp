@@ -126,9 +126,9 @@ void Inheritance::layChildren(Node& target, const Node& children) {
     for (const Node& description : children.items()) {
         const Node* name = description.find("name");
         const bool isPath = name && name->text().find('/') != std::string::npos;
-        const auto [siblings, index] = isPath ? findBelow(target, *name)
-                                              : std::pair(&own, name ? indexOfName(own, inherited, name->text())
-                                                                     : std::string::npos);
+        const auto [siblings, index] =
+            isPath ? findBelow(target, *name)
+                   : std::pair(&own, name ? indexOfName(own, inherited, name->text()) : std::string::npos);
         const Node* remove = description.find("remove");
         if (index == std::string::npos) {
             if (remove)

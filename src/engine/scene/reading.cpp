@@ -66,7 +66,8 @@ Object* Reading::object(const Node& reference) const {
     std::vector<std::string> names;
     for (const Object* root : scene_)
         collectNames(*root, names);
-    reference.fail(fmt::format("there is no object \"{}\"{}", path, suggestion(path.substr(path.rfind('/') + 1), names)));
+    reference.fail(
+        fmt::format("there is no object \"{}\"{}", path, suggestion(path.substr(path.rfind('/') + 1), names)));
 }
 
 Component* Reading::component(const Node& reference, bool (*matches)(Component&), const std::type_info& type) const {
@@ -75,7 +76,8 @@ Component* Reading::component(const Node& reference, bool (*matches)(Component&)
         return nullptr;
     const std::size_t mark = reference.text().find('#');
     for (const auto& candidate : bearer->allComponents())
-        if (matches(*candidate) && (mark == std::string::npos || candidate->label() == reference.text().substr(mark + 1)))
+        if (matches(*candidate) &&
+            (mark == std::string::npos || candidate->label() == reference.text().substr(mark + 1)))
             return candidate.get();
     if (scope_ == Scope::Fragment && !bearer->parent() && bearer == scene_.front())
         return nullptr;

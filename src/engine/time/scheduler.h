@@ -42,7 +42,9 @@ private:
         std::uint64_t order;
         std::size_t batch;
 
-        bool operator>(const Alarm& other) const { return time != other.time ? time > other.time : order > other.order; }
+        bool operator>(const Alarm& other) const {
+            return time != other.time ? time > other.time : order > other.order;
+        }
     };
     using Alarms = std::priority_queue<Alarm, std::vector<Alarm>, std::greater<>>;
 

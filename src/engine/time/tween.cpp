@@ -109,15 +109,16 @@ Tween tremble(Object& object, const Channel& channel, std::vector<Vec3> offsets,
     offsets.insert(offsets.begin(), Vec3{});
     offsets.emplace_back();
     const Vec3 present = (object.*channel.get)();
-    const auto state = player.add(object, duration, [&object, &channel, offsets, rest = present, shown = present](float fraction) mutable {
-        // Somebody else has set the value, by turning a character round for one: tremble round that instead.
-        if ((object.*channel.get)() != shown)
-            rest = (object.*channel.get)();
-        const float place = clamp01(fraction) * static_cast<float>(offsets.size() - 1);
-        const std::size_t leg = std::min(static_cast<std::size_t>(place), offsets.size() - 2);
-        shown = rest + mix(offsets[leg], offsets[leg + 1], eased(Ease::InOut, place - static_cast<float>(leg)));
-        (object.*channel.set)(shown);
-    });
+    const auto state = player.add(
+        object, duration, [&object, &channel, offsets, rest = present, shown = present](float fraction) mutable {
+            // Somebody else has set the value, by turning a character round for one: tremble round that instead.
+            if ((object.*channel.get)() != shown)
+                rest = (object.*channel.get)();
+            const float place = clamp01(fraction) * static_cast<float>(offsets.size() - 1);
+            const std::size_t leg = std::min(static_cast<std::size_t>(place), offsets.size() - 2);
+            shown = rest + mix(offsets[leg], offsets[leg + 1], eased(Ease::InOut, place - static_cast<float>(leg)));
+            (object.*channel.set)(shown);
+        });
     state->trembles = &channel;
     return Tween(state).with(Ease::Linear);
 }

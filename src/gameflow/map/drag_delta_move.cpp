@@ -17,7 +17,8 @@ std::optional<Vec2> SteppedDrag::followDrag(Vec2 place, float factor) {
     if (!pressedAt_)
         return std::nullopt;
     const Vec2 steps = (Input::pointerPosition() - *pressedAt_) / minDragUnit;
-    return placeAtPress_ + Vec2{std::nearbyint(steps.x), std::nearbyint(steps.y)} * (minDragUnit * dragScaleRatio * factor);
+    return placeAtPress_ +
+           Vec2{std::nearbyint(steps.x), std::nearbyint(steps.y)} * (minDragUnit * dragScaleRatio * factor);
 }
 
 void DragDeltaMove::describe(Schema& schema) {

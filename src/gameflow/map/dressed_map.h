@@ -12,7 +12,8 @@ struct PropScatter {
     enum class GenerateBuildingItemsBorderType { EnemySpawnerBorder, MapBorder };
 
     int generateBuildingItemsCount = 10;
-    GenerateBuildingItemsBorderType generateBuildingItemsBorderType = GenerateBuildingItemsBorderType::EnemySpawnerBorder;
+    GenerateBuildingItemsBorderType generateBuildingItemsBorderType =
+        GenerateBuildingItemsBorderType::EnemySpawnerBorder;
     float generateBuildingItemsStartBrightness = 1;
     float generateBuildingItemsEndBrightness = 1;
 

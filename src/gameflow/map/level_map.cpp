@@ -76,7 +76,8 @@ void LevelMap::placeStonePads() {
         const Vec2i start{cells.min.x + index / regionsAcross * unit.x, cells.min.y + index % regionsAcross * unit.y};
         Log::info("xStart: {0}, xEnd: {1}, yStart: {2}, yEnd: {3}", start.x, start.x + unit.x, start.y,
                   start.y + unit.y);
-        const std::vector<Vec2i> region = Util::getValidTilePositions(*mapMainTilemap, start.x, start.y, unit.x, unit.y);
+        const std::vector<Vec2i> region =
+            Util::getValidTilePositions(*mapMainTilemap, start.x, start.y, unit.x, unit.y);
         Log::info("regionTileIdxs[{0}].Count: {1}", index, region.size());
         if (!region.empty())
             hideStonePad(index, mapMainTilemap->cellToWorld(Random::pick(region)));

@@ -45,9 +45,10 @@ std::optional<MapData> MapData::fromJson(const std::string& text) {
 std::string MapData::toJson() const {
     Json elements = Json::array();
     for (const auto& [name, at, delay] : mapElements)
-        elements.push_back({{"name", name},
-                            {"position", {{"x", shortNumber(at.x)}, {"y", shortNumber(at.y)}, {"z", shortNumber(at.z)}}},
-                            {"delay", shortNumber(delay)}});
+        elements.push_back(
+            {{"name", name},
+             {"position", {{"x", shortNumber(at.x)}, {"y", shortNumber(at.y)}, {"z", shortNumber(at.z)}}},
+             {"delay", shortNumber(delay)}});
     return Json{{"mapElements", elements}}.dump();
 }
 

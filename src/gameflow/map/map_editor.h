@@ -22,7 +22,8 @@ public:
     /// The delay that a new item with "arrow" in its name gets.
     Ref<InputField> delayInput;
     bool enableNearBorderMoveMap = true;
-    /// The screen's size divided by the first is the zone that scrolls; the view's divided by the second, a frame's way.
+    /// The screen's size divided by the first is the zone that scrolls; the view's divided by the second, a frame's
+    /// way.
     float allowBorderMovingRatio = 20;
     float borderMovingUnitRatio = 100;
     /// Seconds after a pick-up before a click drops the object.

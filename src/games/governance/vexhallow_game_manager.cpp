@@ -61,7 +61,8 @@ void VexhallowGameManager::fillChallengeUI() {
         ++currentChallengeIdx;
         fillChallengeUI();
     };
-    challenges.at(currentChallengeIdx).show(UIManager->challengeDescriptionText, UIManager->choiceButtons, *this, answer);
+    challenges.at(currentChallengeIdx)
+        .show(UIManager->challengeDescriptionText, UIManager->choiceButtons, *this, answer);
 }
 
 void VexhallowGameManager::OnUIChange() {

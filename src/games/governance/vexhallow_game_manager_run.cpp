@@ -60,8 +60,9 @@ void VexhallowGameManager::shareReviveLimit() {
 }
 
 void VexhallowGameManager::setUpScene() {
-    for (const auto& [target, profile] : {std::pair(volume, mainVolumeProfile), std::pair(pauseVolume, pauseVolumeProfile),
-                                          std::pair(playerDamagedVolume, playerDamagedVolumeProfile)})
+    for (const auto& [target, profile] :
+         {std::pair(volume, mainVolumeProfile), std::pair(pauseVolume, pauseVolumeProfile),
+          std::pair(playerDamagedVolume, playerDamagedVolumeProfile)})
         if (target)
             target->profile = profile;
     measureMap();

@@ -29,8 +29,8 @@ void Manager::describe(Schema& schema) {
     KORVANTH_SETTINGS(schema, bossLevelEnemyTemplates, enemyTemplate, enemy, enemyHpBar, player, playerHpBar,
                       reviveOffer, useCustomPlayerStartPosition, customPlayerStartPosition, currentLevelEachDamage);
     KORVANTH_OPERATIONS(schema, &Manager::setNormalMode, &Manager::setFightMode, &Manager::startGame,
-                        &Manager::restartLevel, &Manager::nextLevel, &Manager::backToMainMenu,
-                        &Manager::shuffle, &Manager::tryRevert, &Manager::tryRevive);
+                        &Manager::restartLevel, &Manager::nextLevel, &Manager::backToMainMenu, &Manager::shuffle,
+                        &Manager::tryRevert, &Manager::tryRevive);
     schema.operation("startLevel", [](Manager& self) { self.startLevel(); });
 }
 

@@ -22,7 +22,8 @@ std::string filtered(const std::string& command, const std::string& input) {
 
 TEST(Cipher, AgreesWithTheCommandLineTools) {
     // "D" is 0x44 and "f" 0x66.
-    const auto openssl = fmt::format("openssl enc -aes-256-cbc -a -K {} -iv {}", std::string(64, '4'), std::string(32, '6'));
+    const auto openssl =
+        fmt::format("openssl enc -aes-256-cbc -a -K {} -iv {}", std::string(64, '4'), std::string(32, '6'));
     for (const std::string& plain : {std::string(), std::string(16, 'x'), std::string(40, '\0') + R"({"名": "值"})"}) {
         EXPECT_EQ(filtered(openssl + " -d -A", cipher::toBase64(cipher::encrypt(plain, key, iv))), plain);
         EXPECT_EQ(cipher::decrypt(cipher::fromBase64(filtered(openssl, plain)), key, iv), plain);

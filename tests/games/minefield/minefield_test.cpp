@@ -118,13 +118,13 @@ TEST_F(MineFieldTest, OnlyABoardDenserThanTheThresholdSometimesSparesTheNeighbou
 
 TEST_F(MineFieldTest, The3BVAgreesWithACountByHand) {
     const std::pair<std::vector<std::string>, int> boards[]{
-        {{"...", ".*.", "..."}, 8},        // no region
-        {{"*..", "...", "..."}, 1},        // one region opens all
-        {{"..*.."}, 2},                    // two regions
-        {{".*...", "....."}, 4},           // a region, and three numbers beyond it
-        {{"*. .."}, 2},                    // a region does not cross a missing cell
-        {{"*...", "....", "...*"}, 2},     // two regions that touch at no corner
-        {{"..*", "...", "*.."}, 2},        // two regions that share a number
+        {{"...", ".*.", "..."}, 8},    // no region
+        {{"*..", "...", "..."}, 1},    // one region opens all
+        {{"..*.."}, 2},                // two regions
+        {{".*...", "....."}, 4},       // a region, and three numbers beyond it
+        {{"*. .."}, 2},                // a region does not cross a missing cell
+        {{"*...", "....", "...*"}, 2}, // two regions that touch at no corner
+        {{"..*", "...", "*.."}, 2},    // two regions that share a number
     };
     for (const auto& [picture, taps] : boards) {
         lay(picture);
