@@ -9,6 +9,7 @@
 #include "games/governance/governance_components.h"
 #include "games/minefield/minefield_components.h"
 #include "games/tiles/tiles_components.h"
+#include "inventory/inventory_components.h"
 #include "platform/platform_components.h"
 #include "progression/progression_components.h"
 #include "restaurant/restaurant_components.h"
@@ -31,6 +32,7 @@ void registerAllComponents(Registry& registry) {
     registerRestaurantComponents(registry);
     registerTilesComponents(registry);
     registerMineFieldComponents(registry);
+    registerInventoryComponents(registry);
 }
 
 const Registry& allComponents() {

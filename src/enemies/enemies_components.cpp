@@ -3,6 +3,8 @@
 #include "enemies/enemy_group.h"
 #include "enemies/enemy_hit_box.h"
 #include "enemies/enemy_variants.h"
+#include "enemies/prototype/timed_spawner.h"
+#include "enemies/prototype/walker.h"
 #include "engine/scene/registry.h"
 
 namespace korvanth {
@@ -10,6 +12,8 @@ namespace korvanth {
 void registerEnemiesComponents(Registry& registry) {
     registry.add<main::Enemy, Boss0, Enemy_Chest, main::SupporterEnemy, main::HollisvaneEnemy, EnemyHitBox, EnemyGroup,
                  main::EnemySpawner>();
+    registry.add<LevelManager, DifficultyLevel, EnemyWave, EnemySpawn, EnemyMovement,
+                 Assets::Features::Enemies::Scripts::Enemy>();
     registry.addCheck(&main::Enemy::findFaults);
     registry.addCheck(&main::EnemySpawner::findFaults);
     registry.addCheck(&EnemyGroup::findFaults);

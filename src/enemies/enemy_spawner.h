@@ -24,7 +24,7 @@ public:
     enum class SpawnEffect { None, FadeIn };
     enum class FixedPositionType { Normal, Tilemap };
     using SpawnAreaType = korvanth::SpawnAreaType;
-    using EnemyWave = korvanth::EnemyWave;
+    using EnemyWave = ScriptedWave;
 
     static inline Ref<EnemySpawner> Instance;
 

@@ -81,7 +81,7 @@ Routine holdDialogue(Ref<Dialogue> dialogue) {
 
 } // namespace
 
-std::optional<EnemyWave> EnemySpawner::parseWaveAndGenerateEnemy(const std::string& waveLine) {
+std::optional<ScriptedWave> EnemySpawner::parseWaveAndGenerateEnemy(const std::string& waveLine) {
     const std::optional<EnemyWave> wave = parseWave(waveLine);
     if (!wave)
         return wave;

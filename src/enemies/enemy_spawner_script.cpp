@@ -63,7 +63,7 @@ void EnemySpawner::skipToGotoTag(const std::string& text) {
         Log::info("EnemySpawner waves: key: {}, value: {}", name, index);
 }
 
-std::optional<EnemyWave> EnemySpawner::parseWave(const std::string& line) {
+std::optional<ScriptedWave> EnemySpawner::parseWave(const std::string& line) {
     try {
         auto [wave, position] = WaveLine::read(line, enemies().size());
         wave.count = roundToInt(LevelManager::currentDifficultyRatio() * static_cast<float>(wave.count));

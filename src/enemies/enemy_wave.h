@@ -9,7 +9,7 @@
 
 namespace korvanth {
 
-struct EnemyWave {
+struct ScriptedWave {
     int count = 0;
     /// Seconds of game time.
     float interval = 0;
@@ -24,7 +24,7 @@ struct WaveLine {
     /// Far more than a screen can show. A slip of the keyboard must not keep the game busy creating enemies for ever.
     static constexpr int maxCount = 5000;
 
-    EnemyWave wave;
+    ScriptedWave wave;
     PositionExpression position;
 
     /// Throws std::invalid_argument for a malformed line, with its text and the reason.

@@ -5,8 +5,6 @@
 #include "engine/scene/world.h"
 #include "platform/ads_intention.h"
 
-#include <optional>
-
 namespace korvanth {
 
 class ApiParameters;
@@ -31,8 +29,8 @@ public:
     static constexpr int chargerId = 1002;
 
     virtual void add(int itemId) = 0;
-    /// The size of the first stack, or nothing when there is no stack of that item.
-    virtual std::optional<int> count(int itemId) const = 0;
+    /// The size of the first stack, or 0 when there is no stack of that item.
+    virtual int count(int itemId) const = 0;
     /// Takes one from the first stack, and says whether there was one.
     virtual bool use(int itemId) = 0;
 

@@ -12,9 +12,8 @@ namespace korvanth {
 namespace {
 
 void showItemCount(Text* text, int itemId) {
-    const ItemBag* bag = Seams::get().bag.get();
-    if (const std::optional<int> count = bag ? bag->count(itemId) : std::nullopt)
-        showNumber(text, *count);
+    if (const ItemBag* bag = Seams::get().bag.get())
+        showNumber(text, bag->count(itemId));
 }
 
 } // namespace

@@ -22,6 +22,8 @@ public:
     void add(const Referent& owner, std::function<void()> call) { listeners_.add(owner, std::move(call)); }
     void remove(const Referent* owner) { listeners_.remove(owner); }
     void clearListeners() { listeners_.clear(); }
+    /// How many actions the scene has bound.
+    int actionCount() const { return static_cast<int>(actions_.size()); }
 
     /// Runs the scene's actions, then code's listeners. An action whose target is gone is skipped.
     void operator()() const;

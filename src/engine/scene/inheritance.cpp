@@ -31,7 +31,8 @@ std::size_t indexOfName(const std::vector<Node>& objects, std::size_t count, std
 } // namespace
 
 bool isComponentKey(std::string_view key) {
-    return !key.empty() && ((key.front() >= 'A' && key.front() <= 'Z') || key.find('.') != std::string_view::npos);
+    return !key.empty() &&
+           ((key.front() >= 'A' && key.front() <= 'Z') || key.find_first_of("._") != std::string_view::npos);
 }
 
 std::vector<std::string> Inheritance::activeVariants() {

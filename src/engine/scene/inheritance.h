@@ -5,7 +5,7 @@
 
 namespace korvanth {
 
-/// Whether a key of an object's description names a component: those have a capital or a dot.
+/// Whether a key of an object's description names a component: those have a capital, a dot or an underscore.
 bool isComponentKey(std::string_view key);
 
 class Inheritance {

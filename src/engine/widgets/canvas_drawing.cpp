@@ -51,6 +51,13 @@ void takeLook(const Selectable& control, Inherited& inherited) {
     inherited.worldToScreen = inherited.worldToScreen * Affine::from(center * (1 - factor), 0, {factor, factor});
 }
 
+void drawGraphic(Graphic& graphic, Painter& painter, const Affine& toScreen, Color shown) {
+    if (GraphicEffect* effect = graphic.object().component<GraphicEffect>(); effect && effect->isRunning())
+        effect->draw(graphic, painter, toScreen, shown);
+    else
+        graphic.draw(painter, toScreen, shown);
+}
+
 void drawObject(const Object& object, Painter& painter, Inherited inherited) {
     inherited.alpha *= CanvasGroup::alphaOn(object);
     if (inherited.alpha <= 0 || object.localToWorld().determinant() == 0)
@@ -62,7 +69,7 @@ void drawObject(const Object& object, Painter& painter, Inherited inherited) {
     for (const auto& component : object.allComponents())
         if (Graphic* graphic = component->as<Graphic>(); graphic && graphic->isRunning())
             if (const Color shown = shade(graphic->color, inherited); shown.a > 0)
-                graphic->draw(painter, toScreen, shown);
+                drawGraphic(*graphic, painter, toScreen, shown);
 
     const Mask* mask = object.component<Mask>();
     const bool clips = mask && mask->isRunning();

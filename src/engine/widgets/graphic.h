@@ -30,4 +30,10 @@ public:
     virtual bool containsScreenPoint(Vec2 screenPoint) const;
 };
 
+/// Takes over the drawing of the graphics on its object.
+class GraphicEffect : public Component {
+public:
+    virtual void draw(Graphic& graphic, Painter& painter, const Affine& toScreen, Color shown) = 0;
+};
+
 } // namespace korvanth
