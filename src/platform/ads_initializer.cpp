@@ -1,5 +1,7 @@
 #include "platform/ads_initializer.h"
 
+#include "actors/level_access.h"
+#include "actors/player.h"
 #include "core/editions.h"
 #include "core/log_manager.h"
 #include "core/save_manager.h"
@@ -26,6 +28,11 @@ constexpr int restaurantCoinReward = 15;
 void resumeGame() {
     if (GameManager::instance)
         GameManager::instance->ResumeGame();
+}
+
+bool isPlayerDead() {
+    const Player* player = levelPlayer();
+    return player && !player->isAlive;
 }
 
 void enableButtonOf(const Object* object, bool enabled) {
@@ -189,7 +196,9 @@ void AdsInitializer::OnAdClose() {
     Log::info("OnAdClose");
     adsReady = false;
     LoadAd();
-    resumeGame();
+    // A revive that was not earned leaves the death's pause alone, or the clock would win the level for the dead.
+    if (currentAdsIntention != AdsIntention::Revive || !isPlayerDead())
+        resumeGame();
 }
 
 void AdsInitializer::changeCurrency(int amount) {

@@ -108,6 +108,17 @@ TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {
                                                   at("01:54", "01:55"), at("03:54", "03:55"), at("05:54", "05:55")));
 }
 
+TEST_F(HelpServerTest, TheGovernanceGameBeatsAtGapsOfItsOwn) {
+    build("{VexhallowGameManager: {gameName: Vexhallow}, TimerUI: {}}");
+    run(340);
+
+    const auto at = [&](const std::string& minute) {
+        return MatchesRegex("/heartbeat.*&survive_time=" + minute + ":(29|30)");
+    };
+    EXPECT_THAT(received(5), UnorderedElementsAre("/gameStart" + id + "&gameName=Vexhallow", at("00"), at("01"),
+                                                  at("03"), at("05")));
+}
+
 TEST_F(HelpServerTest, TheEndOfARunIsReported) {
     build("main.LevelManager: {level: 2, difficulty: 50, gameMode: story}");
     auto& game = build<GameManager>(R"(

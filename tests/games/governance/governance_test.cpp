@@ -11,6 +11,7 @@
 #include "support/world_test.h"
 #include "ui/dialogue.h"
 #include "ui/widgets/ui_dialog.h"
+#include "weapons/weapon.h"
 
 namespace korvanth {
 namespace {
@@ -99,6 +100,17 @@ TEST_F(GovernanceTest, ItsOwnRespawnEndsThePauseOfTheDeath) {
     EXPECT_FALSE(realm().UIManager->deathMenuAnim->active());
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_EQ(realm().remainingReviveCount(), 1);
+}
+
+TEST_F(GovernanceTest, WeaponUpgradesArePaidFromItsOwnCoins) {
+    enter("vexhallow", "Court");
+    realm().weapon = &build<Weapon>("from: weapons/amulet");
+    realm().weaponPrices = {10, 20};
+    realm().setPesos(25);
+    EXPECT_TRUE(realm().TryUpgradeWeapon());
+    EXPECT_FALSE(realm().TryUpgradeWeapon());
+    EXPECT_EQ(realm().pesos(), 15);
+    EXPECT_EQ(realm().weapon->weaponLevel, 1);
 }
 
 TEST_F(GovernanceTest, OnlyARightTriviaAnswerPaysAndItsCoinsAreSaved) {
