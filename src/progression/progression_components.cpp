@@ -18,7 +18,7 @@
 namespace korvanth {
 
 void registerProgressionComponents(Registry& registry) {
-    registry.add<ChooseSkillPanel, SkillButton, CurrentSkillsIconPanel, SkillLevelBar>();
+    registry.add<ChooseSkillPanel, SkillButton, CurrentSkillsIconPanel, SkillLevelBar, ArmorBar>();
     registry.add<Armor, main::ReverseSkill, PushBackHeroAbility, AbilityIcon>();
     registry.add<LootContainer, Loot, LootResultPage, LootItemButton>();
     registry.add<AllowEnabledItem, AllowEnabledItemForWeaponAttack, Unlockable, PurchaseConfirmDialog>();

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "gameflow/game_manager.h"
+#include "progression/armor.h"
 #include "progression/skill_icons.h"
 
 namespace korvanth {
@@ -62,6 +63,26 @@ void SkillLevelBar::getCurrentAndMaxValue() {
     if (const SkillRecord* skill = fighter ? fighter->findSkill(skillName) : nullptr)
         currentValue = static_cast<float>(skill->skillLevel);
     maxValue = fullBarLevel;
+}
+
+void ArmorBar::bindOwner() {
+    if (owner)
+        for (Armor* armor : owner->components<Armor>())
+            follow(armor->OnUIChange);
+}
+
+void ArmorBar::getCurrentAndMaxValue() {
+    if (!owner)
+        return;
+    for (const Armor* armor : owner->components<Armor>()) {
+        currentValue += static_cast<float>(armor->value());
+        maxValue += static_cast<float>(armor->maxValue());
+    }
+}
+
+void ArmorBar::redraw() {
+    FillDisplay::redraw();
+    object().setActive(maxValue > 0);
 }
 
 } // namespace korvanth

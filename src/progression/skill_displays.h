@@ -34,4 +34,14 @@ protected:
     void getCurrentAndMaxValue() override;
 };
 
+/// The layers left of all the owner's armors together. It shows only once an armor skill has been learned.
+class ArmorBar : public ValueBar<Health> {
+public:
+    void bindOwner() override;
+
+protected:
+    void getCurrentAndMaxValue() override;
+    void redraw() override;
+};
+
 } // namespace korvanth

@@ -12,6 +12,7 @@
 #include "ui/dialogue.h"
 #include "ui/npc_text_person.h"
 #include "ui/progress_bar.h"
+#include "ui/skin_portrait.h"
 #include "ui/timer_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/weapon_hud.h"
@@ -30,7 +31,7 @@ namespace korvanth {
 void registerUiComponents(Registry& registry) {
     registry.add<UIManager, CharacterHUD, CharacterMenu, TimerUI, DeathMenu, NewRecordHint, Dialogue, NPCTextPerson>();
     registry.add<HealthBar, StaminaBar, SatietyBar, BodyWaterBar, ProgressBar, AmmoReloadProgressBar>();
-    registry.add<AmmoUI, CurrentWeaponIcon>();
+    registry.add<AmmoUI, CurrentWeaponIcon, SkinPortrait>();
     registry.add<UIDialog, NotEnoughResourceDialog, FeedbackDialog, UIButton, DescriptionButton, ImagePlus>();
     registry.add<ListView, ListViewItem, UIBorder, UIToggleButton, Tab, Tabs>();
     registry.add<CharacterChooseButton, CharacterListView, CharacterListViewItem, WeaponChooseButton>();
