@@ -10,12 +10,13 @@
 
 namespace korvanth {
 
-class ModeTest : public WorldTest {
+/// The server comes first, to outlive the world: it would wait seconds for a report that the world has half sent.
+class ModeTest : private LoopbackServer, public WorldTest {
 protected:
     ModeTest() {
         registerAllComponents(registry);
         options.screenSize = {720, 1280};
-        options.server = server_.address();
+        options.server = address();
     }
 
     static void tap(Vec2 screenPoint) {
@@ -28,14 +29,11 @@ protected:
     std::string report(const std::string& path) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (; std::chrono::steady_clock::now() < deadline; runFrames())
-            for (const std::string& request : server_.requests())
+            for (const std::string& request : requests())
                 if (request.starts_with(path))
                     return request;
         return {};
     }
-
-private:
-    LoopbackServer server_;
 };
 
 } // namespace korvanth

@@ -32,6 +32,7 @@ private:
         copy.localRotation_ = original.localRotation_;
         copy.localScale_ = original.localScale_;
         remap_.add(original, copy);
+        copy.components_.reserve(original.components_.size());
         for (const auto& component : original.components_) {
             Component& twin = copy.attach(component->type(), component->label());
             remap_.add(*component, twin);

@@ -94,6 +94,7 @@ Object& World::makeObject(std::string name, bool isTemplate) {
 void World::runStarts() {
     while (!unstarted_.empty()) {
         std::vector<Component*> batch;
+        batch.reserve(unstarted_.size());
         for (const Ref<Component>& waiting : std::exchange(unstarted_, {}))
             if (waiting)
                 batch.push_back(waiting);

@@ -7,6 +7,8 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace korvanth {
 
@@ -15,6 +17,9 @@ struct Channel {
     Vec3 (Object::*get)() const;
     void (Object::*set)(Vec3);
 };
+
+/// An object's id and one of its channels.
+using TremblingValue = std::pair<int, const Channel*>;
 
 struct Tween::State {
     Ref<const Referent> owner;
@@ -26,7 +31,7 @@ struct Tween::State {
     bool realTime = false;
     bool over = false;
     /// Set for a punch or shake.
-    const Channel* trembles = nullptr;
+    std::optional<TremblingValue> trembles;
     std::function<void(float)> apply;
     std::function<void()> completed;
 };
@@ -48,29 +53,49 @@ public:
             std::make_shared<State>(State{.owner = &owner, .duration = duration, .apply = std::move(apply)}));
     }
 
-    /// Without a channel, every tween of the owner.
-    void stop(const Referent& owner, const Channel* channel) {
-        for (std::size_t i = 0; i < tweens_.size(); ++i) {
-            State& tween = *tweens_[i];
-            if (tween.over || tween.owner != &owner || (channel && tween.trembles != channel))
-                continue;
-            tween.over = true;
-            if (tween.trembles)
-                tween.apply(1);
-        }
+    /// Notes a punch or shake, so that the next one of that value finds it without a search.
+    void noteTrembling(State& tween, TremblingValue value) {
+        tween.trembles = value;
+        trembling_[value] = &tween;
+    }
+
+    void stopTrembling(TremblingValue value) {
+        if (const auto found = trembling_.find(value); found != trembling_.end())
+            stop(*found->second);
+    }
+
+    void stopAll(const Referent& owner) {
+        for (std::size_t i = 0; i < tweens_.size(); ++i)
+            if (tweens_[i]->owner == &owner)
+                stop(*tweens_[i]);
     }
 
     void animate() override {
         // By index, because a tween's completion usually begins the next one.
         for (std::size_t i = 0; i < tweens_.size(); ++i)
             advance(*tweens_[i]);
-        std::erase_if(tweens_, [](const auto& tween) { return tween->over; });
+        std::erase_if(tweens_, [this](const auto& tween) {
+            if (tween->over && tween->trembles)
+                forgetTrembling(*tween);
+            return tween->over;
+        });
     }
 
     /// Shakes are only for show, so they leave the game's own generator alone.
     RandomSequence chance;
 
 private:
+    static void stop(State& tween) {
+        if (!std::exchange(tween.over, true) && tween.trembles)
+            tween.apply(1);
+    }
+
+    void forgetTrembling(const State& tween) {
+        // A newer one may have taken its place.
+        if (const auto found = trembling_.find(*tween.trembles); found != trembling_.end() && found->second == &tween)
+            trembling_.erase(found);
+    }
+
     static void advance(State& tween) {
         tween.over = tween.over || !tween.owner;
         const float step = tween.realTime ? Time::realDelta() : Time::delta();
@@ -94,6 +119,7 @@ private:
     }
 
     std::vector<std::shared_ptr<State>> tweens_;
+    std::map<TremblingValue, State*> trembling_;
 };
 
 Tween tweenChannel(Object& object, const Channel& channel, Vec3 to, float duration) {
@@ -105,7 +131,7 @@ Tween tweenChannel(Object& object, const Channel& channel, Vec3 to, float durati
 /// Leads the value through the offsets, evenly spaced in time, and back to where it was.
 Tween tremble(Object& object, const Channel& channel, std::vector<Vec3> offsets, float duration) {
     TweenPlayer& player = TweenPlayer::current();
-    player.stop(object, &channel);
+    player.stopTrembling({object.id(), &channel});
     offsets.insert(offsets.begin(), Vec3{});
     offsets.emplace_back();
     const Vec3 present = (object.*channel.get)();
@@ -119,7 +145,7 @@ Tween tremble(Object& object, const Channel& channel, std::vector<Vec3> offsets,
             shown = rest + mix(offsets[leg], offsets[leg + 1], eased(Ease::InOut, place - static_cast<float>(leg)));
             (object.*channel.set)(shown);
         });
-    state->trembles = &channel;
+    player.noteTrembling(*state, {object.id(), &channel});
     return Tween(state).with(Ease::Linear);
 }
 
@@ -256,7 +282,7 @@ Tween Tweens::shakePosition(Object& object, float duration, Shake shake) {
 }
 
 void Tweens::stopAll(const Referent& owner) {
-    TweenPlayer::current().stop(owner, nullptr);
+    TweenPlayer::current().stopAll(owner);
 }
 
 } // namespace korvanth

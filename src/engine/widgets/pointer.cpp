@@ -5,6 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/even_grid.h"
 #include "engine/widgets/interface.h"
 
 namespace korvanth {
@@ -23,7 +24,9 @@ bool catchesPointer(const Object& object, Vec2 point) {
 
 /// Searches against the order of drawing.
 Object* topmostAt(Object& object, Vec2 point) {
-    for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
+    const EvenGrid* grid = object.component<EvenGrid>();
+    const std::span<Object* const> children = grid ? grid->childrenNear(point) : object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
         if ((*child)->active() && Canvas::isDrawnFromAbove(**child))
             if (Object* found = topmostAt(**child, point))
                 return found;

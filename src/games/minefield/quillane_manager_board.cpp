@@ -2,6 +2,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/screen.h"
 #include "engine/system/log.h"
+#include "engine/widgets/even_grid.h"
 #include "engine/widgets/pan_zoom.h"
 #include "engine/widgets/text.h"
 #include "gameflow/level_manager.h"
@@ -87,6 +88,7 @@ void QuillaneManager::layOutTiles(PanZoom& pan) {
     pan.topLeftLimit = &Rect::of(*cells.at(0));
     pan.bottomRightLimit = &Rect::of(*cells.back());
     LayoutUtil::gridLayout(cells, rows, cols, static_cast<float>(tilePadding), true, true);
+    tileGrid->addComponent<EvenGrid>().cols = cols;
 }
 
 // A board that is too large shows whole at first and then grows to its full size, for the player to pan.

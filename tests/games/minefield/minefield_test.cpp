@@ -1,6 +1,7 @@
 #include "core/save_manager.h"
 #include "engine/math/random.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/pointer.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "games/minefield/quillane_manager.h"
@@ -137,6 +138,21 @@ TEST_F(MineFieldTest, AFloodCoversAHugeBoard) {
     field().totalMinesCount = 0;
     field().generateMines();
     EXPECT_EQ(field().bbbv, 1);
+}
+
+TEST_F(MineFieldTest, ThePointerFindsEachPresentCellUpToItsEdges) {
+    for (const std::vector<std::string>& picture :
+         {std::vector<std::string>{" ...", ".* .", "... "}, {".*"}, {".", "*"}}) {
+        lay(picture);
+        run(0.5f);
+        field().tileGrid->setLocalScale({1.3f, 1.3f, 1});
+        field().tileGrid->setLocalPosition({40, -70, 0});
+        for (const QuillaneTile* tile : field().tiles) {
+            const Bounds area = tile->object().component<Rect>()->screenBounds();
+            for (const Vec2 point : {area.min + Vec2{1, 1}, area.max - Vec2{1, 1}})
+                EXPECT_EQ(Pointer::objectAt(point), tile->isEmptyLand() ? field().tileGrid.get() : &tile->object());
+        }
+    }
 }
 
 TEST_F(MineFieldTest, FlagsAreCountedAndGuardTheirCells) {
