@@ -93,14 +93,13 @@ void EnemyGroup::createCopy(int index, Vec2 fromPlayer) {
 Vec2 EnemyGroup::placeOf(int index, Vec2 fromPlayer) const {
     const Vec2 axis = orientation == EnemyGroupOrientation::Horizontal ? Vec2{1, 0} : Vec2{0, 1};
     const float length = itemSpacing * static_cast<float>(count);
-    const Vec2 start = usePlayerPositionDeltaForGeneratingDirection ? Vec2{} : axis * (-length / 2);
+    // A row grows away from the player and a column upwards; a centred one starts half its length the other way.
+    const Vec2 direction = shape == EnemyGroupShape::Line ? axis * Vec2{sign(fromPlayer.x), 1} : axis;
+    const Vec2 start = usePlayerPositionDeltaForGeneratingDirection ? Vec2{} : direction * (-length / 2);
 
     switch (shape) {
-    case EnemyGroupShape::Line: {
-        // A row grows away from the player; a column grows upwards.
-        const Vec2 direction = axis * Vec2{sign(fromPlayer.x), 1};
+    case EnemyGroupShape::Line:
         return start + direction * (itemSpacing * static_cast<float>(index));
-    }
     case EnemyGroupShape::Circle:
         return start + Vec2::fromAngle(angleOnCircle(index)) * radius;
     case EnemyGroupShape::Rectangle:

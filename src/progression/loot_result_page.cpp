@@ -1,6 +1,7 @@
 #include "progression/loot_result_page.h"
 
 #include "core/save_manager.h"
+#include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
 #include "engine/widgets/button.h"
@@ -32,6 +33,13 @@ void showTexts(const LootItemButton& item) {
 }
 
 } // namespace
+
+std::string resourceTitle(const std::string& id) {
+    for (const ResourceText& known : resourceTexts)
+        if (known.id == id)
+            return std::string(known.title);
+    return TranslateManager::t(id);
+}
 
 void LootItemButton::describe(Schema& schema) {
     DescriptionButton::describe(schema);

@@ -5,6 +5,9 @@
 
 namespace korvanth {
 
+/// What the player reads for a resource, on a loot card and in the list of resources.
+std::string resourceTitle(const std::string& id);
+
 class LootItemButton : public DescriptionButton {
 public:
     std::string resourceName;

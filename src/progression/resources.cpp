@@ -1,9 +1,9 @@
 #include "progression/resources.h"
 
 #include "core/save_manager.h"
-#include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
+#include "progression/loot_result_page.h"
 #include "ui/show.h"
 
 namespace korvanth {
@@ -44,7 +44,7 @@ void ResourcesList::showRows() {
     removeButtons();
     for (const auto& [name, count] : counters) {
         const Ref<ResourcesCount> row = createButton().component<ResourcesCount>();
-        showText(row->nameText, TranslateManager::t(name));
+        showText(row->nameText, resourceTitle(name));
         showText(row->valueText, fmt::format("x{}", count));
     }
     doLayout(skillButtons);

@@ -59,7 +59,7 @@ PositionExpression::Coordinate PositionExpression::read(std::string_view text, A
         {&Vec2::y, "py_cache", Origin::RememberedPlayer, true},
     };
     if (syntax == Syntax::BulletPattern && isBulletReference(text))
-        return readBullet(text);
+        return parseBulletPosition(text);
     for (const Form& form : forms)
         if (form.axis == axis && text.starts_with(form.word))
             return {form.origin, form.takesOffset ? plusOffset(text.substr(form.word.size())) : 0};
@@ -68,7 +68,7 @@ PositionExpression::Coordinate PositionExpression::read(std::string_view text, A
     return {Origin::Zero, parseFloat(text)};
 }
 
-PositionExpression::Coordinate PositionExpression::readBullet(std::string_view text) {
+PositionExpression::Coordinate PositionExpression::parseBulletPosition(std::string_view text) {
     Coordinate part{Origin::Bullet, 0, parseBulletReference(text)};
     const std::size_t signAt = text.find_first_of("+-");
     if (signAt != std::string_view::npos) {

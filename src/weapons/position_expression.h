@@ -44,7 +44,7 @@ private:
     using Axis = float Vec2::*;
 
     static Coordinate read(std::string_view text, Axis axis, Syntax syntax);
-    static Coordinate readBullet(std::string_view text);
+    static Coordinate parseBulletPosition(std::string_view text);
     static float originOf(const Coordinate& part, Axis axis, float& remembered, const BulletLookup& bullets);
 
     Coordinate x_;

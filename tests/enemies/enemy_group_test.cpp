@@ -22,6 +22,7 @@ TEST_F(EnemyGroupTest, LaysItsCopiesOutInTheFigure) {
     const auto at = [](float degrees) { return Vec2::fromAngle(degrees); };
     const std::pair<const char*, std::vector<Vec2>> cases[] = {
         {"count: 3", {{0, 0}, {-0.3f, 0}, {-0.6f, 0}}},
+        {"count: 3, usePlayerPositionDeltaForGeneratingDirection: false", {{0.45f, 0}, {0.15f, 0}, {-0.15f, 0}}},
         {"count: 2, orientation: Vertical, usePlayerPositionDeltaForGeneratingDirection: false", {{0, -0.3f}, {0, 0}}},
         {"count: 7, shape: Circle", {at(0), at(51), at(102), at(154), at(205), at(257), at(308)}},
         {"count: 6, shape: Rectangle, rectangleShapeWidth: 4, rectangleShapeHeight: 2",

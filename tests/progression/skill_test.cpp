@@ -7,6 +7,7 @@
 #include "progression/skill_icons.h"
 #include "progression/skill_pools.h"
 #include "support/arena_test.h"
+#include "weapons/ranged_weapon.h"
 
 namespace korvanth {
 namespace {
@@ -82,6 +83,22 @@ TEST_F(SkillTest, EveryOfferOfEveryEditionHasAnIconAndTexts) {
             for (; skill.skillLevel <= Skill::maxSkillLevel; ++skill.skillLevel)
                 EXPECT_FALSE(contains(replaceAll(skillDescription(skill), skill.skillName, ""), "_"))
                     << edition << ": " << skillDescription(skill);
+        }
+    }
+}
+
+TEST_F(SkillTest, AWeaponGainsTheDamageThatItsCardsPromise) {
+    enter("pellandor");
+    for (const char* key : {"amulet", "throwing_gossip", "rotating_gossip", "sword", "icepick_gun", "star_gun",
+                            "umbrath_gun", "harrowgast", "pyrelance_beam"}) {
+        const std::vector<int> damage =
+            build<RangedWeapon>(fmt::format("{{from: weapons/{}, active: false}}", key)).levelsDamagePoint;
+        ASSERT_THAT(damage, SizeIs(Skill::maxSkillLevel + 1)) << key;
+        for (int level = 2; level <= Skill::maxSkillLevel; ++level) {
+            const std::string card = skillDescription({.skillName = key, .skillLevel = level});
+            const std::vector<std::string> pieces = split(card, TranslateManager::t("DAMAGE") + "+");
+            const int promised = pieces.size() > 1 ? std::stoi(pieces[1]) : 0;
+            EXPECT_EQ(damage[level] - damage[level - 1], promised) << key << " " << level << ": " << card;
         }
     }
 }
