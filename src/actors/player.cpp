@@ -19,6 +19,7 @@
 #include "gameflow/level_manager.h"
 #include "ui/ui_manager.h"
 #include "weapons/trail.h"
+#include "weapons/weapon.h"
 
 #include <algorithm>
 
@@ -38,6 +39,14 @@ constexpr float maxSpeedRatioFromKills = 2;
 
 constexpr float lowSpeedZoom = 0.1f;
 constexpr float lowSpeedZoomDuration = 0.3f;
+
+/// The save is applied before the player has a weapon. Where upgrades are paid from the stored coins, they must last.
+void restoreBoughtWeaponLevel() {
+    const SaveManager* keeper = SaveManager::Instance;
+    if (const GameManager* game = GameManager::instance; game && game->weapon && keeper && keeper->setLoadedCoin)
+        game->weapon->SetWeaponLevel(keeper->loadedSaveData.WeaponLevel);
+    refreshInterface();
+}
 
 } // namespace
 
@@ -69,13 +78,14 @@ void Player::onCreate() {
 void Player::start() {
     Mover::start();
     object().keepAcrossScenes();
-    OnRageChange(0);
     applySkin();
     chooseSkinWeapons();
     applyRunChoices();
     setHitPoint(maxHitPoint());
     if (createWeaponAtStart)
         createStartingWeapons();
+    restoreBoughtWeaponLevel();
+    OnRageChange(0);
     bindSpellCardControls();
     if (playerAbsorber)
         initialPlayerAbsorberSize_ = playerAbsorber->bounds().size().x;

@@ -61,6 +61,25 @@ void letPlayerMove(bool move) {
         player->enableBehave = move;
 }
 
+/// Holds the game and the player still. It lets go also when a portal takes the spawner away in mid-introduction.
+class Standstill {
+public:
+    explicit Standstill(GameManager& game) : game_(&game) {
+        letPlayerMove(false);
+        game.PauseGame();
+    }
+    Standstill(const Standstill&) = delete;
+    ~Standstill() {
+        if (!game_)
+            return;
+        game_->ResumeGame();
+        letPlayerMove(true);
+    }
+
+private:
+    Ref<GameManager> game_;
+};
+
 /// Returns the camera whose priority it has raised, if any.
 VirtualCamera* turnCameraTo(Object& boss, const GameManager& game) {
     if (game.bossDeathCamera)
@@ -182,10 +201,9 @@ void EnemySpawner::announce(const Object& model, Vec3 pos, std::function<void()>
 Routine EnemySpawner::introduceBoss(Ref<Object> boss, bool withCutScene) {
     const Ref<GameManager> game = GameManager::instance;
     boss->setActive(false);
-    letPlayerMove(false);
-    game->PauseGame();
-    if (game->UIManager)
-        startRoutine(game->UIManager->screenBlink(warningBlinks, 0, false));
+    const Standstill standstill(*game);
+    if (UIManager* hub = game->UIManager)
+        hub->startRoutine(hub->screenBlink(warningBlinks, 0, false));
     co_await realSeconds(warningDuration);
 
     const Ref<VirtualCamera> camera = withCutScene && boss ? turnCameraTo(*boss, *game) : nullptr;
@@ -200,8 +218,6 @@ Routine EnemySpawner::introduceBoss(Ref<Object> boss, bool withCutScene) {
         camera->priority -= Enemy::cutScenePriority;
     if (withCutScene)
         co_await realSeconds(cameraReturn);
-    game->ResumeGame();
-    letPlayerMove(true);
 }
 
 } // namespace korvanth::main

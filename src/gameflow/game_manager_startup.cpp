@@ -20,6 +20,8 @@
 #include "gameflow/run_steps.h"
 #include "gameflow/seams.h"
 #include "platform/help_server.h"
+#include "ui/character_hud.h"
+#include "ui/show.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon.h"
 
@@ -106,7 +108,9 @@ void GameManager::takeOverScene(const GameManager& arriving) {
 
 Routine GameManager::settleIntoScene() {
     RunSteps::placeAtSpawnPoint(player);
-    co_await nextFrame(); // The rest of the scene has yet to be created.
+    if (UIManager && UIManager->characterHUD)
+        showObjectOf(UIManager->characterHUD->bottomHpBar, false); // Its boss has stayed behind.
+    co_await nextFrame();                                          // The rest of the scene has yet to be created.
     setUpScene();
 }
 
@@ -218,8 +222,10 @@ void GameManager::LoadState() {
 }
 
 void GameManager::applySave(const Save& save, bool withCoins) {
-    if (withCoins)
+    if (withCoins) {
+        startPesos = save.pesos;
         setPesos(save.pesos);
+    }
     experience = save.experience;
     if (weapon)
         weapon->SetWeaponLevel(save.WeaponLevel);

@@ -31,6 +31,24 @@ void showTouchPad(bool shown) {
         GameManager::instance->showTouchPad(shown);
 }
 
+/// Pressed and let go at the same point of two frames, the key is seen by exactly one round of updates.
+Routine holdForOneFrame(bool* key) {
+    co_await nextFrame();
+    *key = true;
+    co_await nextFrame();
+    *key = false;
+}
+
+/// Of two menus on one canvas, the one that opens last must not lie hidden beneath the other.
+void layOver(Object* opened, const Object* other) {
+    if (!opened || !other || !opened->parent() || opened->parent() != other->parent())
+        return;
+    const auto& siblings = opened->parent()->children();
+    const auto covering = std::find(std::find(siblings.begin(), siblings.end(), opened), siblings.end(), other);
+    if (covering != siblings.end())
+        opened->setSiblingIndex(static_cast<std::size_t>(covering - siblings.begin()));
+}
+
 } // namespace
 
 void UIManager::describe(Schema& schema) {
@@ -53,11 +71,11 @@ void UIManager::describe(Schema& schema) {
                       damageNumberStartPositionOffsetX, damageNumberStartPositionOffsetY,
                       damageNumberSizeAnimationType);
     KORVANTH_SETTINGS(schema, pressedChangeWeaponKey, pressedAttackKey, pressedDodgeKey, pressedSpellCardKey,
-                      pressedInteractKey, isMenuShowing);
+                      pressedRageKey, pressedInteractKey, isMenuShowing);
     schema.property("pressedLowSpeedKey", &UIManager::pressedLowSpeedKey, &UIManager::setPressedLowSpeedKey);
-    KORVANTH_OPERATIONS(schema, &UIManager::setPressedInteractKey, &UIManager::UIUpdate, &UIManager::toggleMenu,
-                        &UIManager::OpenMenu, &UIManager::CloseMenu, &UIManager::showPauseMenu, &UIManager::QuitGame,
-                        &UIManager::HideDeathAnimation, &UIManager::ShowLevelFinishedAnimation,
+    KORVANTH_OPERATIONS(schema, &UIManager::setPressedInteractKey, &UIManager::tapDodgeKey, &UIManager::UIUpdate,
+                        &UIManager::toggleMenu, &UIManager::OpenMenu, &UIManager::CloseMenu, &UIManager::showPauseMenu,
+                        &UIManager::QuitGame, &UIManager::HideDeathAnimation, &UIManager::ShowLevelFinishedAnimation,
                         &UIManager::HideLevelFinishedAnimation, &UIManager::ShowContinuedAnimation);
     schema.operation("ShowDeathAnimation", [](UIManager& self) { self.ShowDeathAnimation(); });
 }
@@ -104,6 +122,10 @@ void UIManager::setPressedLowSpeedKey(bool pressed) {
         player->setIsLowSpeed(pressed);
 }
 
+void UIManager::tapDodgeKey() {
+    startRoutine(holdForOneFrame(&pressedDodgeKey));
+}
+
 void UIManager::releaseControls() {
     setPressedLowSpeedKey(false);
     if (Player* player = currentPlayer(); player && player->joyStick)
@@ -147,6 +169,7 @@ void UIManager::OpenMenu() {
     Object* menu = Object::find(ObjectNames::menu);
     if (isMenuShowing || !menu || !GameManager::instance)
         return;
+    layOver(menu, pauseMenu);
     setAnimationTrigger(menu, "Menu_Show");
     isMenuShowing = true;
     GameManager::instance->PauseGame();
@@ -169,6 +192,7 @@ void UIManager::onMenuToggled() {
 
 void UIManager::showPauseMenu() {
     showTouchPad(false);
+    layOver(pauseMenu, Object::find(ObjectNames::menu));
     show(pauseMenu, true);
     releaseControls();
 }

@@ -83,11 +83,14 @@ public:
     bool pressedAttackKey = false;
     bool pressedDodgeKey = false;
     bool pressedSpellCardKey = false;
+    bool pressedRageKey = false;
     bool pressedInteractKey = false;
     void setPressedInteractKey(bool pressed) { pressedInteractKey = pressed; }
     bool pressedLowSpeedKey() const { return pressedLowSpeedKey_; }
     /// The player's low-speed mode follows it.
     void setPressedLowSpeedKey(bool pressed);
+    /// Holds the dodge key for one frame. Each further frame under a finger would pay for another dodge.
+    void tapDodgeKey();
     /// Lets go of the low-speed key and the joystick, as a screen that covers them must.
     void releaseControls();
 

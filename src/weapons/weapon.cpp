@@ -43,6 +43,11 @@ bool keyFires(Key key, Weapon::KeyPressType type) {
     return type == Weapon::KeyPressType::KeyDown ? Input::pressed(key) : Input::released(key);
 }
 
+bool rageRequested() {
+    const UIManager* hub = levelInterface();
+    return Input::pressed(Key::R) || (hub && hub->pressedRageKey);
+}
+
 } // namespace
 
 void Weapon::describe(Schema& schema) {
@@ -111,7 +116,7 @@ void Weapon::update() {
         attack();
     if (Time::now() - lastSwing > attackGravityScaleDuration)
         restoreGravity();
-    if (CanRageSkill && !raging && Input::pressed(Key::R))
+    if (CanRageSkill && !raging && rageRequested())
         startRage();
 }
 
