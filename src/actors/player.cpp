@@ -55,7 +55,7 @@ void Player::describe(Schema& schema) {
     KORVANTH_SETTINGS(schema, enableShowDamageText, restoreHPOnLevelUp, addMaxHPOnLevelUp, autoRespawnAfterDeath, rage,
                       maxRage, isImmune, checkImmune, immuneWillDisableCollision);
     KORVANTH_SETTINGS(schema, joyStick, runningDust, runSoundName, dodgeStamina, jumpKey, maxJumpDuration, isGrounding,
-                      enableRestrictInsideMapBorder);
+                      enableRestrictInsideMapBorder, changeWeaponKey);
     KORVANTH_SETTINGS(schema, weapons, passiveWeapons, defaultWeaponName, defaultWeaponNames, forceAutoAttack,
                       createWeaponAtStart, createAllWeaponsAtStart, currentWeaponIndex);
     KORVANTH_SETTINGS(schema, enableSkin, animationClips, defaultSkinIndex, skinIndex);

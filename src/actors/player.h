@@ -41,6 +41,7 @@ public:
     std::string runSoundName;
     int dodgeStamina = 5;
     bool isDodging = false;
+    Key changeWeaponKey = Key::Q;
     Key jumpKey = Key::MouseRight;
     float maxJumpDuration = 0.3f;
     bool jumping = false;

@@ -155,14 +155,14 @@ void Player::onCollisionExit(Collider& other, Collider& own) {
 void Player::readWeaponKey() {
     const UIManager* ui = levelInterface();
     const bool onScreen = ui && ui->pressedChangeWeaponKey;
-    if (!changeWeaponKeyPressed_ && (Input::pressed(Key::Q) || onScreen)) {
+    if (!changeWeaponKeyPressed_ && (Input::pressed(changeWeaponKey) || onScreen)) {
         ChangeWeapon();
         const auto index = static_cast<std::size_t>(currentWeaponIndex);
         const Object* shown = index < weapons.size() ? weapons[index].get() : nullptr;
         Log::info("idx:{0}, name:{1}, weapons count:{2}", index, shown ? shown->name() : "", weapons.size());
         changeWeaponKeyPressed_ = true;
     }
-    if (Input::released(Key::Q) || !onScreen)
+    if (Input::released(changeWeaponKey) || !onScreen)
         changeWeaponKeyPressed_ = false;
 }
 
