@@ -18,8 +18,8 @@
 namespace korvanth {
 namespace {
 
-/// Each turret fires a ring of ten every second, and a bullet flies for five.
-constexpr int bulletsPerTurret = 50;
+/// Each turret fires a ring of ten every second, and about four rings are in the air at a time.
+constexpr int bulletsPerTurret = 40;
 constexpr int framesToFillTheAir = 7 * 60;
 constexpr float turretSpread = 5;
 
