@@ -22,6 +22,8 @@ constexpr float minMass = 1e-4f;
 constexpr float gyrationRadius = 0.1f;
 /// Box2D aborts on a polygon that is much smaller.
 constexpr float minPolygonArea = 1e-5f;
+/// Further from a body's origin, floats are too coarse to tell a polygon's corners apart, and Box2D aborts as well.
+constexpr float maxReach = 1e4f;
 
 b2Vec2 toBox2D(Vec2 v) {
     return {v.x, v.y};
@@ -85,6 +87,9 @@ struct FixtureBuilder {
     }
 
     void add(const Shape& shape) {
+        const auto withinReach = [&](Vec2 corner) { return distance(corner, Vec2{}) + shape.radius < maxReach; };
+        if (!std::ranges::all_of(shape.points(), withinReach))
+            return;
         if (shape.count > 2) {
             addPolygon(shape);
             return;

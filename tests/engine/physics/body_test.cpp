@@ -40,6 +40,18 @@ TEST_F(Bodies, AColliderScaledToNothingIsAbsentUntilItGrows) {
     EXPECT_NEAR(mover.object().position().x, 1.6f, slop);
 }
 
+TEST_F(Bodies, AnAbsurdlyLargeOrDistantColliderIsAbsent) {
+    box("Wall", {1, 0});
+    BoxCollider& mover = box("Mover", {}, {0.2f, 0.2f});
+    launch(mover, {2, 0});
+    mover.setOffset({-2e9f, 0});
+    steps(25);
+    mover.setOffset({});
+    mover.setSize({0.2f, 1e38f});
+    steps(25);
+    EXPECT_GT(mover.object().position().x, 1.9f);
+}
+
 TEST_F(Bodies, FollowTeleportsAndMirroring) {
     box("Wall", {12, 0});
     BoxCollider& mover = box("Mover", {}, {0.2f, 0.2f});
