@@ -10,6 +10,8 @@
 #include "gameflow/game_manager.h"
 #include "ui/ui_manager.h"
 
+#include <algorithm>
+
 namespace korvanth {
 namespace {
 
@@ -63,6 +65,8 @@ void Map::showTeleporters() {
         if (icon)
             icon->destroy();
     const std::vector<Teleporter*> teleporters = Object::findAll<Teleporter>();
+    const auto active = std::ranges::count(teleporters, true, &Teleporter::activated);
+    Log::info("{0} teleporters, {1} active teleporters", teleporters.size(), active);
     for (const Teleporter* teleporter : teleporters) {
         if (!teleporter->activated || !teleporterMapIcon)
             continue;
@@ -74,7 +78,6 @@ void Map::showTeleporters() {
             button->onClick.add(*this, [position] { teleport(position); });
         teleporterIcons_.emplace_back(&icon.object());
     }
-    Log::info("{0} teleporters, {1} active teleporters", teleporters.size(), teleporterIcons_.size());
 }
 
 void Map::showFog() {

@@ -12,7 +12,7 @@
 #include "engine/time/time.h"
 #include "engine/widgets/input_field.h"
 #include "gameflow/game_manager.h"
-#include "weapons/weapon.h"
+#include "weapons/ranged_weapon.h"
 
 namespace korvanth {
 namespace {
@@ -54,14 +54,21 @@ void MapEditor::update() {
     if (chosenBuildingItemPreview)
         chosenBuildingItemPreview->setPosition(snapped(Util::mouseWorldPosition()));
     zoom();
-    if (Input::pressed(Key::MouseRight) && chosenBuildingItemPreview)
+    // A right click or Delete with nothing in hand ends the frame's handling, so that it takes no other click along.
+    if (Input::pressed(Key::MouseRight)) {
+        if (!chosenBuildingItemPreview)
+            return;
         placeChosenItem();
+    }
     if (Input::held(Key::Escape))
         cancel();
-    if (Input::held(Key::Delete))
+    if (Input::held(Key::Delete)) {
+        if (!chosenBuildingItemPreview)
+            return;
         removePreview();
-    else if (Input::pressed(Key::MouseLeft))
+    } else if (Input::pressed(Key::MouseLeft)) {
         pickUpOrDrop();
+    }
 }
 
 void MapEditor::scrollAtEdges() const {
@@ -170,7 +177,8 @@ std::vector<MapElement> MapEditor::elements() const {
         if (!placed)
             continue;
         const std::string& name = templateNames_.at(placed->id());
-        const Weapon* weapon = contains(name, NameParts::arrow) ? placed->componentInChildren<Weapon>() : nullptr;
+        const RangedWeapon* weapon =
+            contains(name, NameParts::arrow) ? placed->componentInChildren<RangedWeapon>() : nullptr;
         found.push_back({name, placed->position(), weapon ? weapon->startAttackDelay : 0});
     }
     return found;
