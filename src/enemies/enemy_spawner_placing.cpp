@@ -48,8 +48,9 @@ Vec2 drawPointAround(Vec2 min, Vec2 max) {
 }
 
 const SpriteRenderer* pictureOf(const Object& model) {
-    if (const Collectable* pickup = model.component<Collectable>(); pickup && pickup->spriteRenderer)
-        return pickup->spriteRenderer;
+    // A pickup finds its picture when it starts, which a template never does: so look where the pickup will.
+    if (const Collectable* pickup = model.component<Collectable>())
+        return pickup->spriteRenderer ? pickup->spriteRenderer.get() : model.componentInChildren<SpriteRenderer>();
     if (const SpriteRenderer* own = model.component<SpriteRenderer>())
         return own;
     const Fighter* fighter = model.component<Fighter>();

@@ -1,6 +1,8 @@
 #include "gameflow/map/map.h"
 
+#include "actors/pickups/supplies.h"
 #include "app/components.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/system/application.h"
 #include "engine/widgets/image.h"
@@ -93,6 +95,30 @@ TEST_F(MapTest, ThePanelShowsAFoundPadOnItsFirstOpeningEvenWithoutAnExploredRegi
     ASSERT_EQ(pads.size(), 9u);
     EXPECT_EQ(pads[4], "stone_pad_4");
     EXPECT_EQ(std::ranges::count(pads, "empty_pad"), 8);
+}
+
+TEST_F(MapTest, TimedPropsFadeInBatchAfterBatchWithinTheBorders) {
+    startLevel("mapBorderTopLeftPoint: TopLeft, mapBorderBottomRightPoint: BottomRight");
+    build(R"(
+main.MapItemsGenerator:
+  buildingItems: [$pickups/blood_bag]
+  generateBuildingItemsBorderType: MapBorder
+  generateBuildingItemsCount: 2
+  generationTimes: 2
+  timeSpacingBetweenGenerationMax: 5
+  generateBuildingItemsStartBrightness: 0.5
+  generateBuildingItemsEndBrightness: 0.5)");
+    const auto props = [] { return Object::findAll<BloodBag>(); };
+    run(0.5);
+    EXPECT_TRUE(props().empty()) << "a prop shows only once its picture has faded in";
+    run(1);
+    ASSERT_EQ(props().size(), 2u);
+    run(5);
+    ASSERT_EQ(props().size(), 4u);
+    for (const BloodBag* prop : props()) {
+        EXPECT_TRUE((Bounds{{0, 0}, {30, 30}}.contains(prop->object().position().xy())));
+        EXPECT_EQ(prop->object().componentInChildren<SpriteRenderer>()->color, Color::grey);
+    }
 }
 
 TEST(ExploredRegionTest, TheMarkedSquareIsCutOffAtTheCorners) {
