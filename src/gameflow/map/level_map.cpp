@@ -10,8 +10,8 @@
 #include "engine/system/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/map/map_editor.h"
-#include "gameflow/seams.h"
 #include "gameflow/map/stone_pads.h"
+#include "gameflow/seams.h"
 #include "progression/loot_container.h"
 #include "weapons/weapon.h"
 
