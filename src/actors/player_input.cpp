@@ -14,6 +14,7 @@
 #include "engine/widgets/joystick.h"
 #include "gameflow/dunmarrow_game_manager.h"
 #include "gameflow/game_manager.h"
+#include "gameflow/map/level_map.h"
 #include "gameflow/seams.h"
 #include "ui/ui_manager.h"
 #include "weapons/trail.h"
@@ -170,8 +171,8 @@ void Player::readActionKeys() {
     UIManager* ui = levelInterface();
     if (Input::pressed(Key::Space) || (ui && ui->pressedDodgeKey))
         startRoutine(dodge());
-    if (Input::held(Key::LeftControl) && Input::pressed(Key::S) && GameManager::instance)
-        GameManager::instance->SaveMap();
+    if (LevelMap* map = LevelMap::ofLevel(); map && Input::held(Key::LeftControl) && Input::pressed(Key::S))
+        map->SaveMap();
     if (Input::pressed(Key::Z) && flashLight)
         flashLight->setActive(!flashLight->active());
     if (ItemBag* bag = Seams::get().bag.get(); bag && Input::pressed(Key::F) && bag->use(ItemBag::appleId)) {

@@ -8,6 +8,7 @@
 namespace korvanth {
 
 class ApiParameters;
+class LevelMap;
 struct Save;
 
 /// Levels that a mode keeps itself, for the level chooser to list in place of the levels configuration.
@@ -73,6 +74,8 @@ struct Seams : Service {
 
     Socket<LevelSource> levelSource;
     Socket<ItemBag> bag;
+    /// A mode's manager that keeps the level's map itself, in place of the game manager's.
+    Socket<LevelMap> levelMap;
 };
 
 } // namespace korvanth

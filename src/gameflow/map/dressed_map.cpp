@@ -108,14 +108,6 @@ void DressedMap::SaveMap() {
         return;
     mapData.mapElements = MapEditor::Instance->elements();
     LevelMap::SaveMap();
-    MapEditor::Instance->saved();
-}
-
-void DressedMap::UndoMap() {
-    if (MapEditor::Instance && !cacheMapElementsGO.empty() && cacheMapElementsGO.back())
-        MapEditor::Instance->remove(*cacheMapElementsGO.back());
-    else
-        LevelMap::UndoMap();
 }
 
 } // namespace korvanth

@@ -53,7 +53,6 @@ public:
 
     /// Writes what stands in the map editor. Without an editor it does nothing.
     void SaveMap() override;
-    void UndoMap() override;
 
 protected:
     ~DressedMap() = default;

@@ -8,7 +8,10 @@
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/text.h"
+#include "gameflow/game_manager.h"
+#include "gameflow/map/map_editor.h"
 #include "gameflow/map/stone_pads.h"
+#include "gameflow/seams.h"
 #include "progression/loot_container.h"
 #include "weapons/weapon.h"
 
@@ -31,6 +34,12 @@ std::optional<MapData> readMapFile() {
 }
 
 } // namespace
+
+LevelMap* LevelMap::ofLevel() {
+    if (LevelMap* own = Seams::get().levelMap.get())
+        return own;
+    return GameManager::instance.get();
+}
 
 void LevelMap::describeMap(Schema& schema) {
     KORVANTH_SETTINGS(schema, mapBorderTopLeftPoint, mapBorderBottomRightPoint, autoSetMapBorders, mapMainTilemap,
@@ -125,11 +134,16 @@ void LevelMap::SaveMap() {
     const std::string json = mapData.toJson();
     Log::info("{}{}", mapData, json);
     files::write(mapFilePath(), json);
+    if (MapEditor::Instance)
+        MapEditor::Instance->saved();
 }
 
+// The editor takes the element out of the map data as well: left there, it would come back with the next save.
 void LevelMap::UndoMap() {
     if (cacheMapElementsGO.empty())
         return;
+    if (MapEditor::Instance && cacheMapElementsGO.back())
+        return MapEditor::Instance->remove(*cacheMapElementsGO.back());
     if (Object* last = cacheMapElementsGO.back())
         last->destroy();
     cacheMapElementsGO.pop_back();

@@ -43,6 +43,10 @@ public:
     std::vector<MapElement> cacheMapElements;
     std::vector<Ref<Object>> cacheMapElementsGO;
 
+    /// The map that this level loads, saves and edits: a mode's own where it keeps one, or else the game manager's.
+    /// Null outside a level.
+    static LevelMap* ofLevel();
+
     /// Where a point lies on the ground, from 0 to 1 along each axis.
     Vec2 mapFraction(Vec2 position) const;
     /// The first building item of that name, or null.
@@ -54,6 +58,7 @@ public:
     void LoadMap();
     /// Writes `mapData` and forgets the undo history.
     virtual void SaveMap();
+    /// Takes back the last placement since the save, from the map data as well as from the editor.
     virtual void UndoMap();
 
 protected:

@@ -12,7 +12,9 @@
 #include "engine/time/time.h"
 #include "engine/widgets/input_field.h"
 #include "gameflow/game_manager.h"
+#include "gameflow/map/level_map.h"
 #include "weapons/ranged_weapon.h"
+#include "weapons/weapon.h"
 
 namespace korvanth {
 namespace {
@@ -25,7 +27,7 @@ constexpr float widestView = 12;
 constexpr float longestDelay = 1e6f;
 
 const Object* chosenItem() {
-    const GameManager& game = *GameManager::instance;
+    const LevelMap& game = *LevelMap::ofLevel();
     if (game.chosenBuildingItem)
         return game.chosenBuildingItem;
     return game.buildingItems.empty() ? nullptr : game.buildingItems.front().get();
@@ -34,6 +36,14 @@ const Object* chosenItem() {
 bool showsAt(const Object& object, Vec2 point) {
     const SpriteRenderer* picture = object.componentInChildren<SpriteRenderer>();
     return picture && picture->bounds().overlaps({point, point});
+}
+
+/// The element of that object: the one of its name that stands where it stood, or else the first of its name.
+std::vector<MapElement>::iterator elementOf(std::vector<MapElement>& elements, std::string_view name, Vec3 position) {
+    const auto named = [name](const MapElement& element) { return element.name == name; };
+    const auto there = std::ranges::find_if(
+        elements, [&](const MapElement& element) { return named(element) && element.position == position; });
+    return there != elements.end() ? there : std::ranges::find_if(elements, named);
 }
 
 } // namespace
@@ -86,7 +96,8 @@ void MapEditor::scrollAtEdges() const {
 }
 
 void MapEditor::zoom() {
-    if (VirtualCamera* view = GameManager::instance->vcamMain; view && Input::wheel() != 0)
+    const GameManager* game = GameManager::instance;
+    if (VirtualCamera* view = game ? game->vcamMain.get() : nullptr; view && Input::wheel() != 0)
         view->orthographicSize =
             std::clamp(view->orthographicSize * (1 - zoomPerWheelUnit * Input::wheel()), closestView, widestView);
 }
@@ -109,7 +120,7 @@ void MapEditor::placeChosenItem() {
             return;
         element.delay = *delay;
     }
-    GameManager& game = *GameManager::instance;
+    LevelMap& game = *LevelMap::ofLevel();
     Object& placed = *Ref(game.place(element));
     adopt(placed, element.name);
     game.mapData.mapElements.push_back(element);
@@ -137,6 +148,7 @@ void MapEditor::pickUpOrDrop() {
         if (objectOpMode == ObjectOpMode::Move &&
             Time::now() - lastChooseObjectTime_ > minChoosingObjectAdjacentInterval) {
             Log::info("place object: {0}, mouse: {1}", *chosenBuildingItemPreview, mouse);
+            follow(*chosenBuildingItemPreview, chosenItemOriginalPosition_);
             chosenBuildingItemPreview = nullptr;
         }
         return;
@@ -158,16 +170,28 @@ void MapEditor::adopt(Object& placed, std::string templateName) {
     templateNames_[placed.id()] = std::move(templateName);
 }
 
+// The map data follows each change, for a manager that saves it without asking the editor.
+void MapEditor::follow(const Object& moved, Vec3 from) const {
+    std::vector<MapElement>& elements = LevelMap::ofLevel()->mapData.mapElements;
+    if (const auto name = templateNames_.find(moved.id()); name != templateNames_.end())
+        if (const auto element = elementOf(elements, name->second, from); element != elements.end())
+            element->position = moved.position();
+}
+
 void MapEditor::remove(Object& placed) {
-    GameManager& game = *GameManager::instance;
+    LevelMap& game = *LevelMap::ofLevel();
     std::vector<Ref<Object>>& history = game.cacheMapElementsGO;
     if (const auto entry = std::find(history.begin(), history.end(), &placed); entry != history.end()) {
         game.cacheMapElements.erase(game.cacheMapElements.begin() + (entry - history.begin()));
         history.erase(entry);
     }
     std::erase(mapElementsGO, &placed);
-    templateNames_.erase(placed.id());
-    game.mapData.mapElements = elements();
+    std::vector<MapElement>& elements = game.mapData.mapElements;
+    if (const auto name = templateNames_.find(placed.id()); name != templateNames_.end()) {
+        if (const auto element = elementOf(elements, name->second, placed.position()); element != elements.end())
+            elements.erase(element);
+        templateNames_.erase(name);
+    }
     placed.destroy();
 }
 

@@ -59,6 +59,7 @@ private:
     void cancel();
     void removePreview();
     void pickUpOrDrop();
+    void follow(const Object& moved, Vec3 from) const;
 
     std::map<int, std::string> templateNames_;
     Vec3 chosenItemOriginalPosition_;

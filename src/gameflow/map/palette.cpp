@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
-#include "gameflow/game_manager.h"
+#include "gameflow/map/level_map.h"
 #include "gameflow/map/map_editor.h"
 #include "ui/widgets/ui_button.h"
 
@@ -25,7 +25,8 @@ void ChooseBuildingButton::start() {
 
 void ChooseBuildingButton::choose() const {
     Log::info("ChooseBuildingButton");
-    GameManager::instance->chosenBuildingItem = GameManager::instance->findBuildingItem(title->text);
+    LevelMap& map = *LevelMap::ofLevel();
+    map.chosenBuildingItem = map.findBuildingItem(title->text);
     MapEditor::Instance->createChosenBuildingItemPreview();
 }
 
@@ -36,7 +37,7 @@ void BuildingItemsListView::describe(Schema& schema) {
 
 void BuildingItemsListView::start() {
     Vec2 place = firstButton;
-    for (const Ref<Object>& item : GameManager::instance->buildingItems) {
+    for (const Ref<Object>& item : LevelMap::ofLevel()->buildingItems) {
         const ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
         button.object().setName(item->name() + " button");
         button.object().setActive(true);

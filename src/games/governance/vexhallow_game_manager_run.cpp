@@ -11,6 +11,7 @@
 #include "gameflow/game_manager.h"
 #include "gameflow/heartbeat.h"
 #include "gameflow/run_steps.h"
+#include "gameflow/seams.h"
 #include "games/governance/vexhallow_ui_manager.h"
 #include "platform/help_server.h"
 #include "ui/show.h"
@@ -35,6 +36,8 @@ void VexhallowGameManager::onCreate() {
     instance = this;
     object().keepAcrossScenes();
     RunSteps::keepObjectNamed(ObjectNames::uiManager);
+    // The survival manager beside it keeps no map of its own here: the editor and the save key work on this one's.
+    Seams::get().levelMap.plug(*this, *this);
 }
 
 void VexhallowGameManager::start() {
