@@ -184,7 +184,7 @@ void Salvo::setFlight(FlamingSword& bullet, int index) const {
     bullet.weapon = &gun.object();
     bullet.startPositionJitter = 0;
     bullet.speed = gun.bulletSpeed();
-    bullet.speedRatio = elementFor(currentSpeedRatios, index, 1);
+    bullet.speedRatio = elementFor(currentSpeedRatios, index, currentSpeedRatio);
     bullet.x_acc_speed = elementFor(x_acc_speeds, index, 0);
     bullet.y_acc_speed = elementFor(y_acc_speeds, index, 0);
     bullet.x_max_speed = x_max_speed;
@@ -205,14 +205,14 @@ void Salvo::setFlight(FlamingSword& bullet, int index) const {
 }
 
 void Salvo::setPlaceInFan(FlamingSword& bullet, int index) {
-    const float stepsFromMiddle = static_cast<float>(index) - static_cast<float>(currentInstantBulletCount - 1) / 2;
+    const auto step = static_cast<float>(index);
     bullet.orthogonalOffset =
-        elementFor(orthogonalOffsets, index, 0) + weapon->siblingBulletOrthogonalSpace * stepsFromMiddle;
+        elementFor(orthogonalOffsets, index, 0) + startOrthogonalOffset + weapon->siblingBulletOrthogonalSpace * step;
     if (weapon->enableRandomRotationStartOffset) {
         const std::vector<int>& drift = weapon->randomRotationStartOffsetRange;
         currentRotationStartOffset += static_cast<float>(Random::range(drift.at(0), drift.at(1)));
     }
-    bullet.rotationOffset = currentRotationStartOffset + currentSiblingBulletAngle * stepsFromMiddle;
+    bullet.rotationOffset = currentRotationStartOffset + startAngle + currentSiblingBulletAngle * step;
     bullet.forwardOffset =
         weapon->name == SkillKeys::sword ? swordReach : elementFor(forwardOffsets, index, currentForwardOffset);
 }
