@@ -24,7 +24,9 @@ namespace korvanth {
 
 void registerActorsComponents(Registry& registry) {
     registry.add<Fighter, Crate, Mover, Player, CameraFollow>();
-    registry.add<BleedingDamageEffect, BurnDamageEffect, ChangeSpeedDamageEffect, FreezeDamageEffect>();
+    registry.add<BurnDamageEffect, ChangeSpeedDamageEffect>();
+    // A ranged weapon gives its bullets these when the owner has learned the skill for them.
+    registry.addMadeWhilePlaying<BleedingDamageEffect, FreezeDamageEffect>();
     registry.add<Health, Stamina, Satiety, BodyWater, ChangeHealthWithTime, FloatingTextManager>();
     registry.add<Colliderable, Door, Portal, Portal_Door, HealingFountain, Trap, TrapTrigger, Teleporter,
                  SwitchDirectionCollider>();

@@ -45,6 +45,7 @@ Routine Salvo::fire(Ref<RangedWeapon> weapon, RangedWeapon::SalvoCallback callba
 
     salvo.createGun();
     salvo.chooseTarget();
+    salvo.centreFan();
     salvo.showMuzzle();
     const auto train = showOf<main::Corvantine>(*weapon, SkillKeys::tressalyGun);
     if (train)
@@ -119,6 +120,12 @@ void Salvo::chooseTarget() const {
         weapon->targetPosition = (byEnemy ? weapon->cachePosition : weapon->object().position()) + targetPosition;
     if (weapon->targetPositionSampler)
         weapon->targetPosition = weapon->targetPositionSampler->sample();
+}
+
+void Salvo::centreFan() {
+    const auto halfSpan = static_cast<float>(currentInstantBulletCount - 1) * 0.5f;
+    startAngle = -currentSiblingBulletAngle * halfSpan;
+    startOrthogonalOffset = -weapon->siblingBulletOrthogonalSpace * halfSpan;
 }
 
 void Salvo::showMuzzle() const {

@@ -30,6 +30,8 @@ struct Salvo {
     float currentBulletSpacingInterval;
     float currentSiblingBulletAngle;
     float currentForwardOffset;
+    /// For bullets that the speed-ratio list does not reach.
+    float currentSpeedRatio = 1;
     int currentBounce;
     bool currentEnableBounceOnScreenBorder;
     std::vector<int> skipIndexes;
@@ -42,6 +44,9 @@ struct Salvo {
     float y_max_speed = noSpeedCap;
     bool useRelativeTargetPosition = false;
     Vec3 targetPosition;
+    /// Where the fan begins, so that it is centred on the weapon's aim: the angle and the sideways offset of bullet 0.
+    float startAngle = 0;
+    float startOrthogonalOffset = 0;
     /// The first bullet to reach the bottom of the view ends the weapon's cooldown.
     bool watchesScreenBottom = false;
 
@@ -66,6 +71,7 @@ private:
     Routine runLine();
     void createGun() const;
     void chooseTarget() const;
+    void centreFan();
     void showMuzzle() const;
     Routine createBullets();
     bool drawSpacingWait() const;

@@ -34,22 +34,35 @@ FlamingSword& projectileOf(const Object& bullet) {
     return *projectile;
 }
 
+/// A skill that gives bullets a status effect, and what the effect looks like when a bullet gains one.
+struct EffectSkill {
+    std::string_view skillName;
+    Color color;
+    std::string_view chanceLine;
+    std::string_view effectLine;
+};
+
+constexpr EffectSkill freezeSkill{SkillKeys::lightningFreezeBullet, Color::yellow, "lightning_freeze_bullet chance {0}",
+                                  "FreezeDamageEffect effect value: {0}"};
+constexpr EffectSkill bleedingSkill{SkillKeys::bleedingEffectBullet, Color::red, "bleeding_effect_bullet chance {0}",
+                                    "BleedingDamageEffect effect value: {0}"};
+
 /// Switches a status effect on the bullet on or off by the owner's skill. Without the skill nothing changes.
 template <class Effect>
-void applyEffectSkill(const Weapon& weapon, Object& bullet, std::string_view skillName, Color color) {
-    const SkillRecord* skill = weapon.findSkill(skillName);
+void applyEffectSkill(const Weapon& weapon, Object& bullet, const EffectSkill& rule) {
+    const SkillRecord* skill = weapon.findSkill(rule.skillName);
     if (!skill)
         return;
     const float chance = skill->skillLevel > 0 ? 1 : 0;
     Effect* effect = bullet.component<Effect>();
-    Log::info("{} chance {}", skillName, chance);
-    Log::info("{} effect value: {}", typeOf<Effect>().name, effect != nullptr);
+    Log::info(fmt::runtime(rule.chanceLine), chance);
+    Log::info(fmt::runtime(rule.effectLine), effect != nullptr);
     const bool wanted = chance > Random::value();
     if (effect) {
         effect->setEnabled(wanted);
     } else if (wanted) {
         effect = &bullet.addComponent<Effect>();
-        effect->color = color;
+        effect->color = rule.color;
         effect->duration = skillEffectSeconds;
     }
 }
@@ -87,8 +100,8 @@ void Salvo::createBullet(int index) {
     Object& object = placeBullet(nextTemplate());
     FlamingSword& bullet = projectileOf(object);
     if (isEdition(Editions::orbelline)) {
-        applyEffectSkill<FreezeDamageEffect>(*weapon, object, SkillKeys::lightningFreezeBullet, Color::yellow);
-        applyEffectSkill<BleedingDamageEffect>(*weapon, object, SkillKeys::bleedingEffectBullet, Color::red);
+        applyEffectSkill<FreezeDamageEffect>(*weapon, object, freezeSkill);
+        applyEffectSkill<BleedingDamageEffect>(*weapon, object, bleedingSkill);
     }
     setFlight(bullet, index);
     setPlaceInFan(bullet, index);
@@ -171,7 +184,7 @@ void Salvo::setFlight(FlamingSword& bullet, int index) const {
     bullet.weapon = &gun.object();
     bullet.startPositionJitter = 0;
     bullet.speed = gun.bulletSpeed();
-    bullet.speedRatio = elementFor(currentSpeedRatios, index, 1);
+    bullet.speedRatio = elementFor(currentSpeedRatios, index, currentSpeedRatio);
     bullet.x_acc_speed = elementFor(x_acc_speeds, index, 0);
     bullet.y_acc_speed = elementFor(y_acc_speeds, index, 0);
     bullet.x_max_speed = x_max_speed;
@@ -192,14 +205,14 @@ void Salvo::setFlight(FlamingSword& bullet, int index) const {
 }
 
 void Salvo::setPlaceInFan(FlamingSword& bullet, int index) {
-    const float stepsFromMiddle = static_cast<float>(index) - static_cast<float>(currentInstantBulletCount - 1) / 2;
+    const auto step = static_cast<float>(index);
     bullet.orthogonalOffset =
-        elementFor(orthogonalOffsets, index, 0) + weapon->siblingBulletOrthogonalSpace * stepsFromMiddle;
+        elementFor(orthogonalOffsets, index, 0) + startOrthogonalOffset + weapon->siblingBulletOrthogonalSpace * step;
     if (weapon->enableRandomRotationStartOffset) {
         const std::vector<int>& drift = weapon->randomRotationStartOffsetRange;
         currentRotationStartOffset += static_cast<float>(Random::range(drift.at(0), drift.at(1)));
     }
-    bullet.rotationOffset = currentRotationStartOffset + currentSiblingBulletAngle * stepsFromMiddle;
+    bullet.rotationOffset = currentRotationStartOffset + startAngle + currentSiblingBulletAngle * step;
     bullet.forwardOffset =
         weapon->name == SkillKeys::sword ? swordReach : elementFor(forwardOffsets, index, currentForwardOffset);
 }

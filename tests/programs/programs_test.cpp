@@ -69,6 +69,8 @@ TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {
     EXPECT_EQ(run("korvanth-drive --check"), 0) << output;
     EXPECT_THAT(output, HasSubstr("BoxCollider"));
     EXPECT_THAT(output, testing::Not(HasSubstr("Light2D")));
+    // A bullet gains this while playing, from a skill.
+    EXPECT_THAT(output, testing::Not(HasSubstr("FreezeDamageEffect")));
 
     editScene("sprite: lantern", "sprite: lantren");
     for (const char* commandLine : {"korvanth-drive --check", "korvanth-drive showcase -"}) {

@@ -79,6 +79,12 @@ private:
             fmt::print(stderr, "{} ({})\n", fault, subject);
     }
 
+    std::vector<std::string> unusedAtFirst() const {
+        std::vector<std::string> names = registry_.names();
+        std::erase_if(names, [this](const std::string& name) { return registry_.isMadeWhilePlaying(name); });
+        return names;
+    }
+
     void printUnused() const {
         if (!unused_.empty())
             fmt::print("components that no content uses: {}\n", join(unused_, ", "));
@@ -86,7 +92,7 @@ private:
 
     const Registry& registry_ = allComponents();
     /// A base class counts as used along with any class derived from it.
-    std::vector<std::string> unused_ = registry_.names();
+    std::vector<std::string> unused_ = unusedAtFirst();
     std::set<const ComponentType*> seenTypes_;
     std::set<std::string> checked_;
     std::set<std::string> faults_;

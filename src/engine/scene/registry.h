@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 
 #include <map>
+#include <set>
 
 namespace korvanth {
 
@@ -19,6 +20,13 @@ public:
         (add(typeOf<Components>()), ...);
     }
     void add(const ComponentType& type);
+    /// Components that the rules add to objects while playing, so that they are in use although no content names
+    /// them.
+    template <class... Components>
+    void addMadeWhilePlaying() {
+        (add(typeOf<Components>()), ...);
+        (madeWhilePlaying_.insert(typeOf<Components>().name), ...);
+    }
 
     template <class T>
     void addCheck(std::vector<std::string> (*check)(const T&)) {
@@ -31,10 +39,12 @@ public:
     /// Null for an unknown name.
     const ComponentType* find(std::string_view name) const;
     std::vector<std::string> names() const;
+    bool isMadeWhilePlaying(std::string_view name) const { return madeWhilePlaying_.contains(name); }
     const std::vector<Check>& checks() const { return checks_; }
 
 private:
     std::map<std::string, const ComponentType*, std::less<>> types_;
+    std::set<std::string, std::less<>> madeWhilePlaying_;
     std::vector<Check> checks_;
 };
 
