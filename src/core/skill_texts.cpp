@@ -7,6 +7,7 @@
 #include "engine/system/text.h"
 
 #include <array>
+#include <optional>
 
 namespace korvanth {
 namespace {
@@ -149,14 +150,41 @@ std::optional<std::string> describeLevel(const SkillRecord& skill) {
     return {};
 }
 
-/// Two skills have no row in the translation table, and their cards would show their keys.
+/// Skills that an edition offers although its translation table has no row for them, so that their cards would show
+/// their keys. Where the table has a row, the row is shown.
+struct StandIn {
+    std::string_view skillName;
+    /// In Chinese and in English.
+    std::array<std::string_view, 2> name;
+    /// Of the stackable skill, with "{0}" for its value as its card shows it; empty: the name stands for it.
+    std::array<std::string_view, 2> description{};
+};
+
+constexpr StandIn standIns[] = {
+    {SkillKeys::shadowGun, {"暗影枪", "Shadow Gun"}},
+    {SkillKeys::lightningFreezeBullet, {"定身弹", "Freezing Bullet"}},
+    {SkillKeys::attackPercent, {"伤害强化", "Damage Up"}, {"武器伤害+{0}%", "Weapon damage +{0}%"}},
+};
+
+/// In the current language.
+std::optional<std::string> standIn(std::string_view key, std::array<std::string_view, 2> StandIn::*text) {
+    const std::size_t language = TranslateManager::getLang() == "en" ? 1 : 0;
+    for (const StandIn& known : standIns)
+        if (known.skillName == key && !(known.*text)[language].empty())
+            return std::string((known.*text)[language]);
+    return std::nullopt;
+}
+
 std::string nameOf(const std::string& key) {
-    const bool english = TranslateManager::getLang() == "en";
-    if (key == SkillKeys::shadowGun)
-        return english ? "Shadow Gun" : "暗影枪";
-    if (key == SkillKeys::lightningFreezeBullet)
-        return english ? "Freezing Bullet" : "定身弹";
-    return TranslateManager::t(key);
+    return TranslateManager::tWithDefaultValue(key, standIn(key, &StandIn::name));
+}
+
+/// A stackable skill that is not named above: its text with the value, or else its name.
+std::string describeByValue(const SkillRecord& skill, const std::string& value) {
+    const std::string key = skill.skillName + "_description";
+    const std::optional<std::string> pattern = standIn(skill.skillName, &StandIn::description);
+    const std::string fallback = pattern ? fmt::format(fmt::runtime(*pattern), value) : skillDisplayName(skill);
+    return TranslateManager::tWithDefaultValue(key, fallback, {value});
 }
 
 } // namespace
@@ -187,8 +215,10 @@ std::string skillDescription(const SkillRecord& skill) {
     const std::string levelKey = TranslateManager::levelDescriptionKey(key, skill.skillLevel);
     if (key == SkillKeys::tembrel || key == SkillKeys::dabeizhou)
         return TranslateManager::t(levelKey);
-    return TranslateManager::tWithDefaultValue(skill.canOverlap ? valueKey : levelKey, skillDisplayName(skill),
-                                               {toText(value < 1 ? value * percent : value)});
+    const std::string shown = toText(value < 1 ? value * percent : value);
+    if (skill.canOverlap)
+        return describeByValue(skill, shown);
+    return TranslateManager::tWithDefaultValue(levelKey, skillDisplayName(skill), {shown});
 }
 
 std::string toText(const SkillRecord& skill) {

@@ -79,10 +79,10 @@ TEST_F(SkillTest, EveryOfferOfEveryEditionHasAnIconAndTexts) {
         EXPECT_THAT(buildSkillPool(), SizeIs(size)) << edition;
         for (Skill skill : buildSkillPool()) {
             EXPECT_TRUE(findSkillIcon(skill.skillIconPath, icons.begin(), icons.end())) << skill.skillIconPath;
-            // A misspelt key would show as it is.
+            // A key without a text would show as it is.
             for (; skill.skillLevel <= Skill::maxSkillLevel; ++skill.skillLevel)
-                EXPECT_FALSE(contains(replaceAll(skillDescription(skill), skill.skillName, ""), "_"))
-                    << edition << ": " << skillDescription(skill);
+                for (const std::string& text : {skillDisplayName(skill), skillDescription(skill)})
+                    EXPECT_FALSE(contains(text, "_")) << edition << ": " << text;
         }
     }
 }
@@ -109,6 +109,7 @@ TEST_F(SkillTest, IsDescribedByItsValueOrItsLevel) {
     const std::pair<SkillRecord, std::string> cases[] = {
         {{.skillName = "move_speed_percent", .skillDamage = 0.3f}, "Movement speed +30%"},
         {{.skillName = "max_hp", .skillDamage = 0.5f}, "Max HP +0.5"},
+        {{.skillName = "attack_percent", .skillDamage = 0.2f}, "Weapon damage +20%"},
         {{.skillName = "hp_regen", .skillDamage = 1, .skillCoolDown = 8}, "Regenerates 1 HP every 8 seconds"},
         {{.skillName = "umbrath_gun", .skillLevel = 3},
          t("DAMAGE") + "+3, 10%" + t("PROB_GENERATE_2X_SIZE_UMBRATH_GUN")},
