@@ -80,6 +80,9 @@ std::vector<int> Player::sampleUniqueIndexes(int count, int n) {
     std::vector<int> indexes(static_cast<std::size_t>(count));
     std::iota(indexes.begin(), indexes.end(), 0);
     n = std::min(n, count);
+    // The first pick is always the nearest, yet it takes its draw like the others.
+    if (n > 0)
+        Random::range(0, count);
     for (int taken = 1; taken < n; ++taken)
         std::swap(indexes[taken], indexes[Random::range(taken, count)]);
     indexes.resize(static_cast<std::size_t>(n));

@@ -43,7 +43,7 @@ int ItemGrid::count(int itemId) const {
 
 bool ItemGrid::use(int itemId) {
     const Stacks stacks = loadedItems_.FindListById(itemId);
-    return !stacks.empty() && RemoveItem(stacks.front()->dataID, 1);
+    return !stacks.empty() && stacks.front()->num >= 1 && RemoveItem(stacks.front()->dataID, 1);
 }
 
 Stack ItemGrid::stackAt(int dataId) const {

@@ -118,6 +118,8 @@ Tween Beam::shake(float duration, float frequency, Vec3 strength, float randomne
 }
 
 void Beam::tremble() {
+    if (!rings.empty())
+        setHeight(*rings.front(), 0);
     then(shake(hintDuration, hintShakeFreq, hintShakeStrengthVec, hintShakeRandomness), &Beam::widen);
 }
 

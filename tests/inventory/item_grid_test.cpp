@@ -72,6 +72,13 @@ TEST_F(InventoryTest, UsingUpAStackGoesOnToTheNext) {
     EXPECT_THAT(sizes(), IsEmpty());
 }
 
+TEST_F(InventoryTest, AnEmptiedFirstStackGivesNothing) {
+    holdApples({1, 2});
+    grid().ChangeItemSumByDataID(0, 0);
+    EXPECT_FALSE(grid().use(apple));
+    EXPECT_EQ(sizes(), std::vector<int>({0, 2}));
+}
+
 TEST_F(InventoryTest, PositionsOutsideTheListChangeNothing) {
     holdApples({5, 6});
     for (const int position : {-1, 2}) {

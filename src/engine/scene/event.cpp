@@ -29,15 +29,19 @@ std::shared_ptr<const Event::Action> Event::Action::read(const Node& node, const
     action->isCall = !node.find("set");
     const std::string verb = action->isCall ? "call" : "set";
     const std::string argumentKey = action->isCall ? "with" : "to";
-    node.allowKeys({"target", verb, argumentKey});
+    node.allowKeys({"target", verb, argumentKey, "later"});
     action->name = node.at(verb);
     if (const Node* argument = node.find(argumentKey))
         action->argument = *argument;
 
     const Node* target = node.find("target");
+    const Node* later = node.find("later");
+    const bool madeLater = later && later->flag();
+    if (later && (!target || !target->text().starts_with('/')))
+        later->fail("only a target from the top can be made later");
     if (target && target->text().starts_with('/')) {
         action->path = target->text();
-        if (reading.scope() != Reading::Scope::Scene && !reading.find(action->path)) {
+        if ((madeLater || reading.scope() != Reading::Scope::Scene) && !reading.find(action->path)) {
             Address::check(action->name, action->isCall);
             return action;
         }

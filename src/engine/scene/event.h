@@ -6,7 +6,8 @@
 //       - {target: PauseMenu, set: active, to: false}
 //
 // Without a `target` an action is for the object that holds the event. A target that begins with "/" is looked up
-// each time, so it also finds an object that was kept from an earlier scene.
+// each time, so it also finds an object that was kept from an earlier scene. A scene must hold such a target when it
+// is read, unless the action says `later: true` of an object that the game makes while it runs.
 #pragma once
 
 #include "engine/scene/signal.h"

@@ -82,6 +82,19 @@ TEST_F(ScenesTest, ATemplatesEventFindsItsSceneTargetWhenItIsRaised) {
     EXPECT_EQ(Object::find("Early")->component<Probe>()->xpValue, 9);
 }
 
+TEST_F(ScenesTest, ASceneEventMayNameATargetThatIsMadeLater) {
+    put("common/templates/lamp.yaml", "Probe: {}");
+    put("common/scenes/One.yaml",
+        "objects: [{name: Switch, Probe: {fired: [{target: /lamp(Clone), later: true, set: Probe.xpValue, to: 4}]}}]");
+    beginDemo();
+    Scenes::open("One");
+    Probe& button = *Object::find("Switch")->component<Probe>();
+    button.fired();
+    Object& lamp = instantiate(Templates::named("lamp"));
+    button.fired();
+    EXPECT_EQ(lamp.component<Probe>()->xpValue, 4);
+}
+
 TEST_F(ScenesTest, AFaultNamesItsLineAndTheChoices) {
     const std::pair<std::string, std::string> cases[] = {
         {"Probe: {xpValu: 2}", R"(Probe has no setting "xpValu" (did you mean "xpValue"?))"},
@@ -91,6 +104,8 @@ TEST_F(ScenesTest, AFaultNamesItsLineAndTheChoices) {
         {"Probe: {other: Nobody}", R"(there is no object "Nobody")"},
         {"Probe: {fired: [{call: Probe.ad, with: 1}]}", R"((did you mean "add"?))"},
         {"Probe: {fired: [{call: Probe.add}]}", "needs a value"},
+        {"Probe: {fired: [{target: /Nobody, call: Probe.add, with: 1}]}", R"(there is no object "/Nobody")"},
+        {"Probe: {fired: [{target: A, later: true, call: Probe.add, with: 1}]}", "only a target from the top"},
         {"from: nothing", R"(there is no "nothing" among the templates)"},
         {"layer: Water", "(choose from Default)"},
         {"name: B", "stands twice"},
