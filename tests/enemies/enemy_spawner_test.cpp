@@ -110,6 +110,24 @@ TEST_F(EnemySpawnerTest, FinishesTheLevelAtTheSecondEmptyCheckAfterTheLastLine) 
     EXPECT_EQ(game().killCount(), 8);
 }
 
+// The checks come 7.1 s after the start and then every 2 s. One finds the list empty; an enemy that arrives after it
+// holds off the next two; the first empty check after its death is the second to count, and ends the level.
+TEST_F(EnemySpawnerTest, AnEmptyCheckStillCountsAfterEnemiesCameBetween) {
+    EnemySpawner& waves = spawner(R"(wavesText: "1,1,0")");
+    game().showPortalWhenLevelFinishing = true;
+    game().levelFinishedPortal = &build("{name: Portal, active: false}");
+    run(2.5f);
+    killAll();
+    run(5);
+    waves.parseWaveAndGenerateEnemy("1,1,0,3|0");
+    run(4.5f);
+    ASSERT_THAT(waves.enemyInstances, SizeIs(1));
+    killAll();
+    const float killed = Time::now();
+    ASSERT_TRUE(runUntil([] { return game().levelFinishedPortal->active(); }, 10));
+    EXPECT_NEAR(Time::now() - killed, 1.1f + 2, 0.3);
+}
+
 TEST_F(EnemySpawnerTest, ReportsAndSkipsMalformedLines) {
     const std::vector<std::string> malformed{"x,1,1",     "1,1",      "1,,1",         "1,0-0,1",       "1,1-1-1-1,1",
                                              "1,1,never", "1,1,1,px", "1,1,1,b[0]|0", "2000000000,1,1"};
