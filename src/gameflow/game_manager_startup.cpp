@@ -62,9 +62,11 @@ void GameManager::start() {
         Log::setEnabled(logEnabled);
     Application::setTargetFrameRate(frameRate);
     chooseLevel();
-    reportGameStart();
+    const bool reportsItself = Seams::get().levelReporter.get() == nullptr;
+    if (reportsItself)
+        reportGameStart();
     guarded("the experience table", [this] { readExperienceTable(); });
-    if (networkingEnabled)
+    if (networkingEnabled && reportsItself)
         startHeartbeats(*this, {5, 10, 30, 60, 120}, [this] { return heartbeatEnabled; });
     setUpScene();
     setUpMapEditor();

@@ -76,6 +76,9 @@ struct Seams : Service {
     Socket<ItemBag> bag;
     /// A mode's manager that keeps the level's map itself, in place of the game manager's.
     Socket<LevelMap> levelMap;
+    /// A mode's manager that reports the run's start and its heartbeats itself. The game manager beside it then sends
+    /// neither, or the help server would count the run twice.
+    Ref<const Referent> levelReporter;
 };
 
 } // namespace korvanth

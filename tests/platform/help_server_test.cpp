@@ -108,8 +108,9 @@ TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {
                                                   at("01:54", "01:55"), at("03:54", "03:55"), at("05:54", "05:55")));
 }
 
+// The survival manager beside it sends neither a start nor heartbeats of its own.
 TEST_F(HelpServerTest, TheGovernanceGameBeatsAtGapsOfItsOwn) {
-    build("{VexhallowGameManager: {gameName: Vexhallow}, TimerUI: {}}");
+    build("{VexhallowGameManager: {gameName: Vexhallow}, GameManager: {gameName: test}, TimerUI: {}}");
     run(340);
 
     const auto at = [&](const std::string& minute) {

@@ -38,6 +38,8 @@ void VexhallowGameManager::onCreate() {
     RunSteps::keepObjectNamed(ObjectNames::uiManager);
     // The survival manager beside it keeps no map of its own here: the editor and the save key work on this one's.
     Seams::get().levelMap.plug(*this, *this);
+    // The run's start and its heartbeats are this manager's to report.
+    Seams::get().levelReporter = this;
 }
 
 void VexhallowGameManager::start() {
