@@ -44,6 +44,17 @@ void FloatingText::update() {
         text->fontSize = fontSize_ + roundToInt(std::sin(age / duration * pi) * growth);
 }
 
+void FloatingText::keepInside(const Bounds& view) {
+    TextStyle largest = text->fittedStyle();
+    largest.fontSize = static_cast<float>(fontSize_ + growth);
+    const float halfWidth = TextLayout(text->text, largest).size().x * text->object().worldScale().x / 2;
+    Vec3 place = go->position();
+    const float left = view.min.x + halfWidth;
+    const float right = view.max.x - halfWidth;
+    place.x = left <= right ? std::clamp(place.x, left, right) : view.center().x;
+    go->setPosition(place);
+}
+
 void FloatingText::Hide() {
     active = false;
     if (!go)

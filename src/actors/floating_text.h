@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/geometry.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -39,6 +40,9 @@ public:
 
     void update();
     void Hide();
+    /// Moves it sideways as little as lets it stand whole inside the view, at the largest size that it grows to. A
+    /// text wider than the view is centred on it.
+    void keepInside(const Bounds& view);
 
 private:
     FloatingTextManager& manager_;

@@ -1,9 +1,11 @@
 #include "restaurant/customer.h"
 
+#include "actors/floating_text.h"
 #include "core/skill_keys.h"
 #include "enemies/enemy.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "gameflow/game_manager.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int speechSize = 6;
 constexpr float speechDuration = 3;
+/// Kept clear between a line of speech and the edge of the screen.
+constexpr float speechMargin = 0.08f;
 constexpr Vec2 stepOffSeat{0, -0.1f};
 constexpr Vec2 wayOut{0, -3};
 constexpr float secondsUntilGone = 5;
@@ -93,9 +97,12 @@ void Customer::showOrder(bool shown) {
             Store::Instance->findFoodImageByNameAndCookingLevel(requireFoodName, requireCookLevel);
 }
 
+// A guest at a table by the wall would otherwise speak half off the screen.
 void Customer::say(const std::string& words, float height) const {
-    GameManager::instance->ShowText(words, speechSize, Color::white, object().position() + Vec3{0, height}, {},
-                                    speechDuration);
+    FloatingText* speech = GameManager::instance->ShowText(words, speechSize, Color::white,
+                                                           object().position() + Vec3{0, height}, {}, speechDuration);
+    if (const Camera* camera = Camera::main(); speech && camera)
+        speech->keepInside(camera->visibleBounds().widened(-speechMargin));
 }
 
 void Customer::pay() const {

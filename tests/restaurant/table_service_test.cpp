@@ -1,7 +1,9 @@
 #include "restaurant/restaurant_test.h"
 
+#include "actors/floating_text.h"
 #include "core/skill_keys.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "gameflow/seams.h"
 #include "restaurant/customer.h"
 #include "restaurant/dinner_table.h"
@@ -100,6 +102,25 @@ TEST_F(TableServiceTest, AWrongDishFreesTheTableAndCostsOnePoint) {
         EXPECT_FALSE(table().food);
         EXPECT_EQ(save().storeRating, -lost++);
     }
+}
+
+// The first table stands so near the wall that a complaint over its guest would begin off the screen.
+TEST_F(TableServiceTest, AComplaintAtTheWallStandsWholeOnTheScreen) {
+    const Ref<Customer> guest = arrive();
+    ASSERT_TRUE(runUntil([&] { return table().customer && !guest->isWalking(); }, 5));
+    table().use();
+    run(0.2f);
+    serve("skewer", 2);
+    run(0.5f);
+    const auto& texts = game().UIManager->floatingTextManager->floatingTexts;
+    const auto complaint = std::ranges::find_if(
+        texts, [](const auto& shown) { return shown->active && shown->text->text.starts_with("老板"); });
+    ASSERT_NE(complaint, texts.end());
+    const Text& words = *(*complaint)->text;
+    const float halfWidth = words.layout().size().x * words.object().worldScale().x / 2;
+    const Bounds view = Camera::main()->visibleBounds();
+    EXPECT_GE(words.object().position().x - halfWidth, view.min.x);
+    EXPECT_LE(words.object().position().x + halfWidth, view.max.x);
 }
 
 TEST_F(TableServiceTest, HaphazardServiceBlocksNoTable) {
