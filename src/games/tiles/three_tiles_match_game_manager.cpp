@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
+#include "engine/widgets/button.h"
 #include "gameflow/game_manager.h"
 #include "games/tiles/sheep.h"
 #include "games/tiles/tile_layout.h"
@@ -58,6 +59,8 @@ void Manager::start() {
 }
 
 void Manager::update() {
+    if (Button* undo = uiManager->revertButton ? uiManager->revertButton->component<Button>() : nullptr)
+        undo->interactable = canRevert();
     if (!isLost())
         handleTap();
     else if (!finished)
