@@ -139,6 +139,9 @@ bool Manager::isLost() const {
 void Manager::lose() {
     Log::info("Level lost.");
     finished = true;
+    // The pause would hold cards short of their slots, and the full bar is what the player must see.
+    for (std::size_t slot = 0; slot < tileMatchingList.size(); ++slot)
+        tileMatchingList[slot]->placeAt(slotPositions.at(slot));
     // A revive empties no slot, so with a full bar it would be lost again at once.
     show(reviveOffer, !MatchArrayIsFull());
     uiManager->ShowDeathAnimation(uiManager->deathMenuAnim, UIManager::LevelEndResult::Lose);

@@ -86,6 +86,7 @@ TEST_F(TilesTest, ASeventhCardLosesUnlessItMatchesAndThenNoReviveIsOffered) {
     tapCards({9});
     run(1);
     EXPECT_TRUE(game().uiManager->deathMenuAnim->active());
+    EXPECT_EQ(slots(), "BBCCDDE") << "the pause holds no card short of its slot";
     EXPECT_FALSE(game().reviveOffer->active());
     GameManager::instance->ResumeGame();
     EXPECT_FALSE(GameManager::instance->isPaused()) << "the loss pauses once";
