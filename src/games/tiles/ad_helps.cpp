@@ -6,6 +6,8 @@
 #include "platform/help_server.h"
 #include "ui/ui_manager.h"
 
+#include <algorithm>
+
 namespace korvanth::ThreeTilesMatch {
 namespace {
 
@@ -22,7 +24,13 @@ void askForAd(AdsIntention intention) {
 
 } // namespace
 
+bool Manager::canRevert() const {
+    return std::ranges::any_of(prevTileGOStack, [](const Tile* card) { return card && !card->hasVanished(); });
+}
+
 void Manager::tryRevert() {
+    if (!canRevert())
+        return;
     if (GameManager::instance->isDebug)
         startRoutine(delayRevertAction(revertDelay, debugRevertDuration));
     else

@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
+#include "engine/widgets/button.h"
 #include "gameflow/game_manager.h"
 #include "games/tiles/sheep.h"
 #include "games/tiles/tile_layout.h"
@@ -58,6 +59,8 @@ void Manager::start() {
 }
 
 void Manager::update() {
+    if (Button* undo = uiManager->revertButton ? uiManager->revertButton->component<Button>() : nullptr)
+        undo->interactable = canRevert();
     if (!isLost())
         handleTap();
     else if (!finished)
@@ -136,6 +139,9 @@ bool Manager::isLost() const {
 void Manager::lose() {
     Log::info("Level lost.");
     finished = true;
+    // The pause would hold cards short of their slots, and the full bar is what the player must see.
+    for (std::size_t slot = 0; slot < tileMatchingList.size(); ++slot)
+        tileMatchingList[slot]->placeAt(slotPositions.at(slot));
     // A revive empties no slot, so with a full bar it would be lost again at once.
     show(reviveOffer, !MatchArrayIsFull());
     uiManager->ShowDeathAnimation(uiManager->deathMenuAnim, UIManager::LevelEndResult::Lose);

@@ -140,6 +140,9 @@ public:
 
     // Undo and revive
 
+    /// Some card of the history is still in the bar, so that an undo would take it back.
+    bool canRevert() const;
+    /// Asks for nothing while there is nothing to take back, since the ad would buy nothing.
     void tryRevert();
     Routine delayRevertAction(float delay, float duration);
     /// Takes back the card that was taken last, of those that are still in the bar.

@@ -71,10 +71,14 @@ void Tile::flyTo(Vec3 destination, float duration) {
 }
 
 void Tile::land() {
-    if (!flight_)
-        return;
+    if (flight_)
+        placeAt(destination_);
+}
+
+void Tile::placeAt(Vec3 position) {
     flight_.stop();
-    object().setPosition(destination_);
+    destination_ = position;
+    object().setPosition(position);
 }
 
 void Tile::vanish(float delay, float duration) {

@@ -45,6 +45,8 @@ public:
     void flyTo(Vec3 destination, float duration);
     /// Ends a flight at its destination.
     void land();
+    /// Ends any flight, and lies there at once.
+    void placeAt(Vec3 position);
 
     /// Stops being a card at once; the picture flies on, shrinks after `delay` seconds and goes.
     void vanish(float delay, float duration);

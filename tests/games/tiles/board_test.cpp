@@ -1,7 +1,9 @@
 #include "core/save_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/button.h"
 #include "games/tiles/tiles_test.h"
+#include "platform/ads_initializer.h"
 
 namespace korvanth::ThreeTilesMatch {
 namespace {
@@ -84,6 +86,7 @@ TEST_F(TilesTest, ASeventhCardLosesUnlessItMatchesAndThenNoReviveIsOffered) {
     tapCards({9});
     run(1);
     EXPECT_TRUE(game().uiManager->deathMenuAnim->active());
+    EXPECT_EQ(slots(), "BBCCDDE") << "the pause holds no card short of its slot";
     EXPECT_FALSE(game().reviveOffer->active());
     GameManager::instance->ResumeGame();
     EXPECT_FALSE(GameManager::instance->isPaused()) << "the loss pauses once";
@@ -131,6 +134,25 @@ TEST_F(TilesTest, AnUndoSkipsVanishedCardsAndCoversWhatLiesBelow) {
     EXPECT_EQ(game().numberOfTiles, 2);
     EXPECT_TRUE(game().tileMatchingList.empty());
     EXPECT_TRUE(card(3).isMasked());
+}
+
+TEST_F(TilesTest, NoAdIsSoldForAnUndoThatHasNothingToTakeBack) {
+    deal(row("AAAB"));
+    const Button& undo = *Ref(game().uiManager->revertButton->component<Button>());
+    const AdsIntention& asked = Ref(AdsInitializer::Instance)->currentAdsIntention;
+    for (const bool matched : {false, true}) {
+        if (matched)
+            tapCards({0, 1, 2});
+        runFrames();
+        game().tryRevert();
+        EXPECT_FALSE(undo.interactable);
+        EXPECT_EQ(asked, AdsIntention::None);
+    }
+    tapCards({3});
+    runFrames();
+    game().tryRevert();
+    EXPECT_TRUE(undo.interactable);
+    EXPECT_EQ(asked, AdsIntention::RevertAction);
 }
 
 TEST_F(TilesTest, EveryShippedBoardIsClearedInTheOrderOfItsLines) {
