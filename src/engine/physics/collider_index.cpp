@@ -24,6 +24,18 @@ void ColliderIndex::catchUp(LayerIndex& layer) {
     });
 }
 
+void ColliderIndex::fileAsking(const Collider& collider) {
+    LayerIndex& layer = layers_[collider.indexedLayer_.index];
+    // A layer that nobody reads stays unsorted, as it would without this. The order in which colliders are filed
+    // decides nothing that a query returns.
+    if (collider.placeAmongUnindexed_ < 0 || !layer.read)
+        return;
+    // Only the index's own notes on the collider change.
+    auto& filed = const_cast<Collider&>(collider);
+    layer.unindexed.remove(filed);
+    filed.firstGridEntry_ = layer.grid.replace(filed.firstGridEntry_, filed, askingShapes_);
+}
+
 std::span<Collider* const> ColliderIndex::sortFound() {
     if (found_.size() > 1) {
         std::ranges::sort(found_, {}, &Collider::id);

@@ -46,9 +46,14 @@ private:
     struct LayerIndex {
         Roster<Collider> unindexed{&Collider::placeAmongUnindexed_};
         SpatialGrid grid;
+        /// Whether a query has read this layer yet.
+        bool read = false;
     };
 
     void catchUp(LayerIndex& layer);
+    /// Files a collider that has just worked out its shapes for a query of its own, so that the next catch-up of its
+    /// layer need not work them out again.
+    void fileAsking(const Collider& collider);
     template <class Accept>
     void collect(const Shape& shape, LayerMask layers, Accept accept);
     std::span<Collider* const> sortFound();
@@ -65,6 +70,7 @@ template <class Visitor>
 void ColliderIndex::forEachNear(const Bounds& area, LayerMask layers, Visitor visit) {
     for (auto left = layers.bits & usedLayers_.bits; left != 0; left &= left - 1) {
         LayerIndex& layer = layers_[std::countr_zero(left)];
+        layer.read = true;
         if (!layer.unindexed.members().empty())
             catchUp(layer);
         layer.grid.forEachNear(area, visit);
@@ -91,6 +97,7 @@ std::span<Collider* const> ColliderIndex::overlapping(const Collider& collider, 
     found_.clear();
     askingShapes_.clear();
     collider.addShapes(askingShapes_);
+    fileAsking(collider);
     for (const Shape& shape : askingShapes_)
         collect(shape, layers, [&](const Collider& other) { return &other != &collider && accept(other); });
     return sortFound();
