@@ -25,10 +25,13 @@ Scheduler& scheduler() {
     return World::current().service<Scheduler>();
 }
 
+/// A routine only waits while a scheduler resumes it, so the one to sleep in is known without asking the world.
+Scheduler* resuming = nullptr;
+
 } // namespace
 
 void Wait::await_suspend(std::coroutine_handle<> routine) const {
-    scheduler().suspend(routine, *this);
+    resuming->suspend(routine, *this);
 }
 
 bool RoutineHandle::isRunning() const {
@@ -67,6 +70,7 @@ void Scheduler::resume(RoutineHandle handle) {
     if (!isRunning(handle))
         return;
     const RoutineHandle outer = std::exchange(executing_, handle);
+    resuming = this;
     tasks_[handle.slot_].executing = true;
     tasks_[handle.slot_].innermost.resume();
     executing_ = outer;
@@ -102,13 +106,20 @@ void Scheduler::release(std::uint32_t slot) {
 
 void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
     tasks_[executing_.slot_].innermost = innermost;
-    (wait.duration > 2 * tolerance ? batchFor(wait) : nextFrame_).push_back(executing_);
+    batchFor(wait).push_back(executing_);
 }
 
+// Nearly every wait joins a batch that is already open, so opening one is kept apart from this search.
 Scheduler::Batch& Scheduler::batchFor(Wait wait) {
+    if (wait.duration <= 2 * tolerance)
+        return nextFrame_;
     for (const OpenBatch& open : openBatches_)
         if (open.wait.duration == wait.duration && open.wait.realTime == wait.realTime)
             return batches_[open.batch];
+    return batches_[openBatch(wait)];
+}
+
+std::size_t Scheduler::openBatch(Wait wait) {
     if (freeBatches_.empty()) {
         freeBatches_.push_back(batches_.size());
         batches_.emplace_back();
@@ -120,7 +131,7 @@ Scheduler::Batch& Scheduler::batchFor(Wait wait) {
     openBatches_.push_back({wait, batch});
     const double now = wait.realTime ? Time::clock_.real : Time::clock_.game;
     (wait.realTime ? realAlarms_ : gameAlarms_).push({now + wait.duration, ++alarmCount_, batch});
-    return batches_[batch];
+    return batch;
 }
 
 void Scheduler::beginFrame() {

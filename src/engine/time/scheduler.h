@@ -54,6 +54,8 @@ private:
     };
 
     Batch& batchFor(Wait wait);
+    /// Starts this frame's batch for the wait, and returns its number.
+    std::size_t openBatch(Wait wait);
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
     void release(std::uint32_t slot);
