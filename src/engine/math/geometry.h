@@ -36,10 +36,13 @@ struct Affine {
     Vec2 yAxis{0, 1};
     Vec2 origin;
 
-    static Affine from(Vec2 position, float degrees, Vec2 scale) {
-        const Vec2 turn = degrees == 0 ? Vec2{1, 0} : Vec2::fromAngle(degrees);
+    static Affine from(Vec2 position, float degrees, Vec2 scale) { return from(position, turnOf(degrees), scale); }
+    /// For a caller that keeps the turn's cosine and sine, which cost more than the rest together.
+    static constexpr Affine from(Vec2 position, Vec2 turn, Vec2 scale) {
         return {turn * scale.x, Vec2{-turn.y, turn.x} * scale.y, position};
     }
+    /// The cosine and sine of the angle; exact for no turn.
+    static Vec2 turnOf(float degrees) { return degrees == 0 ? Vec2{1, 0} : Vec2::fromAngle(degrees); }
 
     constexpr Vec2 direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     constexpr Vec2 point(Vec2 p) const { return origin + direction(p); }

@@ -30,6 +30,7 @@ private:
         copy.active_ = original.active_;
         copy.localPosition_ = original.localPosition_;
         copy.localRotation_ = original.localRotation_;
+        copy.localTurn_ = original.localTurn_;
         copy.localScale_ = original.localScale_;
         remap_.add(original, copy);
         copy.components_.reserve(original.components_.size());

@@ -151,6 +151,8 @@ private:
 
     Vec3 localPosition_;
     float localRotation_ = 0;
+    /// Of `localRotation_`, kept because objects move far more often than they turn.
+    Vec2 localTurn_{1, 0};
     Vec3 localScale_{1, 1, 1};
     mutable bool placementStale_ = true;
     bool active_ = true;

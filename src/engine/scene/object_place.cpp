@@ -20,8 +20,7 @@ float handedness(Vec3 scale) {
 } // namespace
 
 void Object::updatePlacement() const {
-    placement_ = {Affine::from(localPosition_, localRotation_, localScale_), localPosition_, localScale_,
-                  localRotation_};
+    placement_ = {Affine::from(localPosition_, localTurn_, localScale_), localPosition_, localScale_, localRotation_};
     if (parent_) {
         const Placement& above = parent_->placed();
         placement_.matrix = above.matrix * placement_.matrix;
@@ -63,8 +62,10 @@ void Object::setLocalPosition(Vec3 position) {
 
 void Object::setLocalRotation(float degrees) {
     degrees = wrapped(degrees);
-    if (std::exchange(localRotation_, degrees) != degrees)
-        transformChanged();
+    if (std::exchange(localRotation_, degrees) == degrees)
+        return;
+    localTurn_ = Affine::turnOf(degrees);
+    transformChanged();
 }
 
 void Object::setLocalScale(Vec3 scale) {

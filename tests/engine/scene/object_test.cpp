@@ -84,5 +84,22 @@ TEST_F(ObjectTest, AWorldRotationHoldsBelowAMirroredParent) {
     EXPECT_FLOAT_EQ(hand.position().x, -1);
 }
 
+TEST_F(ObjectTest, ThePlaceInTheWorldFollowsTurnsThroughMovesAndCopies) {
+    Object& original = build("{position: [1, 2], rotation: 90}");
+    const auto expectTurned = [](const Object& object, float degrees) {
+        EXPECT_NEAR(object.localToWorld().xAxis.angle(), degrees, 1e-3) << object.name();
+    };
+    expectTurned(original, 90);
+    original.moveBy({3, 0});
+    expectTurned(original, 90);
+    EXPECT_EQ(original.localToWorld().origin, (Vec2{4, 2}));
+
+    Object& copy = instantiate(original, {0, 0, 0}, -45);
+    expectTurned(copy, -45);
+    expectTurned(instantiate(original), 90);
+    copy.rotate(45);
+    EXPECT_EQ(copy.localToWorld().xAxis, (Vec2{1, 0}));
+}
+
 } // namespace
 } // namespace korvanth
