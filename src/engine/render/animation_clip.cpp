@@ -72,9 +72,6 @@ AnimationClip AnimationClip::read(const Node& node) {
     return clip;
 }
 
-const AnimationClip::Data& AnimationClip::data() const {
-    static const Data none;
-    return data_ ? *data_ : none;
-}
+const AnimationClip::Data AnimationClip::none_;
 
 } // namespace korvanth

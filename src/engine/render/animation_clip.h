@@ -56,7 +56,10 @@ private:
         std::vector<Track> tracks;
     };
 
-    const Data& data() const;
+    /// What a clip without data reads. Not a local static, whose guard would cost a check on every frame.
+    static const Data none_;
+
+    const Data& data() const { return data_ ? *data_ : none_; }
 
     std::shared_ptr<const Data> data_;
 };
