@@ -4,6 +4,12 @@
 #include "engine/scene/failure.h"
 
 namespace korvanth {
+namespace {
+
+/// Gaps are closed once more than one place in this many is empty.
+constexpr std::size_t gapShare = 8;
+
+} // namespace
 
 void HookList::add(Component& component) {
     component.hookPlaces_[number_] = static_cast<int>(members_.size());
@@ -12,11 +18,11 @@ void HookList::add(Component& component) {
 
 void HookList::remove(Component& component) {
     members_[static_cast<std::size_t>(component.hookPlaces_[number_])] = nullptr;
-    hasGaps_ = true;
+    ++gaps_;
 }
 
 void HookList::run(void (Component::*hook)()) {
-    if (hasGaps_)
+    if (gaps_ > members_.size() / gapShare)
         closeGaps();
     const std::size_t count = members_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -43,7 +49,7 @@ void HookList::closeGaps() {
         ++kept;
     }
     members_.resize(kept);
-    hasGaps_ = false;
+    gaps_ = 0;
 }
 
 } // namespace korvanth

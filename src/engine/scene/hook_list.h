@@ -24,7 +24,9 @@ private:
 
     std::size_t number_;
     std::vector<Component*> members_;
-    bool hasGaps_ = false;
+    /// Places left empty by members that left. A run steps over them, and they are closed only once they are many,
+    /// since closing them moves, and so touches, every member behind the first.
+    std::size_t gaps_ = 0;
 };
 
 } // namespace korvanth

@@ -1,5 +1,7 @@
 #include "engine/scene/probe.h"
 
+#include <numeric>
+
 namespace korvanth {
 namespace {
 
@@ -41,6 +43,40 @@ TEST_F(ObjectTest, UpdatesSurviveDestructionCreationAndFailureInTheirMidst) {
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(Object::findAll<Probe>().size(), 101u);
     EXPECT_THAT(takeErrors(), ElementsAre("broken"));
+}
+
+TEST_F(ObjectTest, UpdatesKeepTheOrderOfEnablingWhileMembersLeaveAndComeBack) {
+    constexpr int count = 40;
+    std::vector<Probe*> probes;
+    std::vector<int> updated;
+    for (int i = 0; i < count; ++i) {
+        probes.push_back(&build<Probe>("{Probe: {}}"));
+        probes.back()->whenUpdated = [&updated, i] { updated.push_back(i); };
+    }
+    std::vector<int> expected(count);
+    std::iota(expected.begin(), expected.end(), 0);
+    const auto setActive = [&](int i, bool active) {
+        probes[i]->object().setActive(active);
+        std::erase(expected, i);
+        if (active)
+            expected.push_back(i);
+    };
+    // Few leave, then many, then some come back and leave again from their new places.
+    const std::vector<std::vector<std::pair<int, bool>>> rounds = {
+        {{5, false}, {17, false}},
+        {{5, true}, {30, false}},
+        {{0, false}, {2, false}, {4, false}, {6, false}, {8, false}, {10, false}, {12, false}},
+        {{17, true}, {0, true}, {5, false}},
+        {{17, false}, {39, false}, {0, false}, {1, false}},
+    };
+    runFrames();
+    for (const auto& round : rounds) {
+        for (const auto& [i, active] : round)
+            setActive(i, active);
+        updated.clear();
+        runFrames();
+        EXPECT_EQ(updated, expected);
+    }
 }
 
 TEST_F(ObjectTest, ACopyTakesPresentSettingsAndItsInnerReferencesPointIntoIt) {
