@@ -149,25 +149,26 @@ private:
     void shutDown();
     void deliver(std::string_view operation, const std::type_info* type, const void* argument);
 
+    // What moving and drawing a crowd touches on every object comes first, to share as few cache lines as it can.
     Vec3 localPosition_;
     float localRotation_ = 0;
-    /// Of `localRotation_`, kept because objects move far more often than they turn.
-    Vec2 localTurn_{1, 0};
-    Vec3 localScale_{1, 1, 1};
+    Object* parent_ = nullptr;
+    Vec2 drawOffset_;
+    std::vector<Component*> transformWatchers_;
+    std::vector<Object*> children_;
     mutable bool placementStale_ = true;
     bool active_ = true;
     bool activeInWorld_ = false;
     bool isTemplate_ = false;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<Component*> transformWatchers_;
+    Vec3 localScale_{1, 1, 1};
+    /// Of `localRotation_`, kept because objects move far more often than they turn.
+    Vec2 localTurn_{1, 0};
     mutable Placement placement_;
     Layer layer_;
     int id_ = 0;
     bool doomed_ = false;
     bool gone_ = false;
     bool kept_ = false;
-    Vec2 drawOffset_;
     std::vector<std::unique_ptr<Component>> components_;
     std::string name_;
     std::string tag_;
