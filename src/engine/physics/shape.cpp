@@ -75,20 +75,6 @@ Gap gapBetween(const Shape& a, const Shape& b) {
 
 } // namespace
 
-Shape Shape::transformed(const Affine& transform) const {
-    Shape result = *this;
-    for (int i = 0; i < count; ++i)
-        result.corners[i] = transform.point(corners[i]);
-    return result;
-}
-
-Bounds Shape::bounds() const {
-    Bounds box{corners[0], corners[0]};
-    for (const Vec2 corner : points().subspan(1))
-        box = enclosing(box, {corner, corner});
-    return box.widened(radius);
-}
-
 float Shape::area() const {
     float twice = 0;
     for (int i = 2; i < count; ++i)

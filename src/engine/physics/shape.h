@@ -35,8 +35,19 @@ struct Shape {
 
     std::span<const Vec2> points() const { return {corners.data(), static_cast<std::size_t>(count)}; }
     /// The radius stays as it is.
-    Shape transformed(const Affine& transform) const;
-    Bounds bounds() const;
+    Shape transformed(const Affine& transform) const {
+        Shape result = *this;
+        for (int i = 0; i < count; ++i)
+            result.corners[i] = transform.point(corners[i]);
+        return result;
+    }
+    /// Inline, because every filing and every query asks for it.
+    Bounds bounds() const {
+        Bounds box{corners[0], corners[0]};
+        for (int i = 1; i < count; ++i)
+            box = enclosing(box, {corners[i], corners[i]});
+        return box.widened(radius);
+    }
     /// That of the polygon between the corners, without the radius.
     float area() const;
     /// Whether both cover the same place, whatever the order of their corners.

@@ -17,6 +17,15 @@ void SpatialGrid::forEachList(const CellRange& range, Change change) {
 }
 
 int SpatialGrid::replace(int firstEntry, Collider& collider, std::span<const Shape> shapes) {
+    // Most colliders are one piece that keeps its entry, and that case stays free of the loop's bookkeeping.
+    if (shapes.size() == 1 && firstEntry >= 0 && entries_[firstEntry].next < 0) {
+        move(firstEntry, collider, shapes.front());
+        return firstEntry;
+    }
+    return rechain(firstEntry, collider, shapes);
+}
+
+int SpatialGrid::rechain(int firstEntry, Collider& collider, std::span<const Shape> shapes) {
     int unused = firstEntry;
     int chain = -1;
     for (const Shape& shape : shapes) {
@@ -45,9 +54,13 @@ void SpatialGrid::move(int index, Collider& collider, const Shape& shape) {
     Entry& entry = entries_[index];
     entry.shape = shape;
     entry.bounds = shape.bounds();
-    const CellRange cells = CellRange::covering(entry.bounds);
-    if (entry.collider && entry.cells == cells)
-        return;
+    // A piece mostly moves within its cells, and then its lists stay as they are.
+    if (const CellRange cells = CellRange::covering(entry.bounds); !entry.collider || entry.cells != cells)
+        relist(index, collider, cells);
+}
+
+void SpatialGrid::relist(int index, Collider& collider, const CellRange& cells) {
+    Entry& entry = entries_[index];
     if (entry.collider)
         unlist(index);
     entry.collider = &collider;

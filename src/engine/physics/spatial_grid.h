@@ -58,8 +58,10 @@ private:
     }
     static std::size_t wrapped(unsigned x, unsigned y) { return y % cellsPerSide * cellsPerSide + x % cellsPerSide; }
 
+    int rechain(int firstEntry, Collider& collider, std::span<const Shape> shapes);
     int takeFreeEntry();
     void move(int index, Collider& collider, const Shape& shape);
+    void relist(int index, Collider& collider, const CellRange& cells);
     void unlist(int index);
     template <class Change>
     void forEachList(const CellRange& range, Change change);
