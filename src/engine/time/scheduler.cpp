@@ -25,7 +25,8 @@ Scheduler& scheduler() {
     return World::current().service<Scheduler>();
 }
 
-/// A routine only waits while a scheduler resumes it, so the one to sleep in is known without asking the world.
+/// A routine only waits while a scheduler resumes it, so the one to sleep in is known without asking the world. It is
+/// set only while a resume lasts, so that it never outlives its scheduler.
 Scheduler* resuming = nullptr;
 
 } // namespace
@@ -70,10 +71,11 @@ void Scheduler::resume(RoutineHandle handle) {
     if (!isRunning(handle))
         return;
     const RoutineHandle outer = std::exchange(executing_, handle);
-    resuming = this;
+    Scheduler* const outerScheduler = std::exchange(resuming, this);
     tasks_[handle.slot_].executing = true;
     tasks_[handle.slot_].innermost.resume();
     executing_ = outer;
+    resuming = outerScheduler;
 
     // Looked up again: the routine may have started others, and so moved the tasks.
     Task& task = tasks_[handle.slot_];
