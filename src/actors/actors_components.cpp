@@ -18,7 +18,7 @@
 #include "actors/pickups/weapon_skill_level_up_item.h"
 #include "actors/player.h"
 #include "actors/prototype/sensor.h"
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 
 namespace korvanth {
 

@@ -2,7 +2,7 @@
 
 #include "app/components.h"
 #include "engine/assets/font.h"
-#include "engine/scene/scenes.h"
+#include "engine/content/scenes.h"
 #include "engine/system/log.h"
 
 #include <chrono>

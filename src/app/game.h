@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/options.h"
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
 
 namespace korvanth {

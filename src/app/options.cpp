@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 #include "engine/system/files.h"
 #include "engine/system/text.h"
 

@@ -7,7 +7,7 @@
 #include "core/scene_loader.h"
 #include "core/scene_translate.h"
 #include "core/text_translator.h"
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 
 namespace korvanth {
 

@@ -1,6 +1,6 @@
 #include "core/scene_loader.h"
 
-#include "engine/scene/scenes.h"
+#include "engine/content/scenes.h"
 #include "engine/scene/schema.h"
 
 namespace korvanth {

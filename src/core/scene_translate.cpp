@@ -1,7 +1,7 @@
 #include "core/scene_translate.h"
 
 #include "core/names.h"
-#include "engine/scene/scenes.h"
+#include "engine/content/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"

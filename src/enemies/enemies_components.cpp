@@ -5,7 +5,7 @@
 #include "enemies/enemy_variants.h"
 #include "enemies/prototype/timed_spawner.h"
 #include "enemies/prototype/walker.h"
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 
 namespace korvanth {
 

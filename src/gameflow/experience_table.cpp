@@ -1,7 +1,7 @@
 #include "gameflow/experience_table.h"
 
 #include "core/script_text.h"
-#include "engine/scene/node.h"
+#include "engine/content/node.h"
 #include "engine/system/text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "gameflow/gameflow_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "gameflow/dunmarrow_game_manager.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/level_enabled_item.h"

@@ -2,11 +2,11 @@
 
 #include "actors/player.h"
 #include "core/names.h"
+#include "engine/content/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "weapons/weapon.h"
 
 namespace korvanth::RunSteps {

@@ -1,6 +1,6 @@
 #include "platform/platform_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "platform/ads/primary_ads_initializer.h"
 #include "platform/ads/secondary_ads_initializer.h"
 #include "platform/ads/watch_ads_button.h"

@@ -1,6 +1,6 @@
 #include "progression/progression_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "progression/abilities.h"
 #include "progression/allow_enabled_item_for_weapon_attack.h"
 #include "progression/armor.h"

@@ -1,6 +1,6 @@
 #include "ui/ui_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "ui/character_hud.h"
 #include "ui/character_menu.h"
 #include "ui/choosers/character_choose_button.h"

@@ -1,6 +1,6 @@
 #include "weapons/weapons_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "weapons/beam.h"
 #include "weapons/contact_weapons.h"
 #include "weapons/glide.h"

@@ -2,10 +2,10 @@
 // that it has not taken with `takeErrors`.
 #pragma once
 
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
+#include "engine/content/scenes.h"
 #include "engine/scene/object.h"
-#include "engine/scene/registry.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"

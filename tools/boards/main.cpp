@@ -1,10 +1,10 @@
 // korvanth-boards: what the largest boards cost to build and to play, when nothing is drawn. All times are processor
 // times, so that other programs on the machine disturb them as little as possible.
 #include "app/game.h"
+#include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/system/files.h"
 #include "gameflow/level_manager.h"

@@ -1,10 +1,10 @@
 #include "check.h"
 
 #include "app/components.h"
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
+#include "engine/content/scenes.h"
 #include "engine/scene/object.h"
-#include "engine/scene/registry.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"

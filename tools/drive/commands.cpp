@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "condition.h"
-#include "engine/scene/address.h"
+#include "engine/content/address.h"
 #include "engine/system/text.h"
 #include "engine/widgets/pointer.h"
 #include "hands.h"

@@ -1,7 +1,7 @@
 #include "condition.h"
 
-#include "engine/scene/address.h"
-#include "engine/scene/scenes.h"
+#include "engine/content/address.h"
+#include "engine/content/scenes.h"
 #include "engine/system/application.h"
 #include "engine/system/text.h"
 #include "engine/time/time.h"

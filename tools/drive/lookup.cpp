@@ -1,9 +1,9 @@
 #include "lookup.h"
 
+#include "engine/content/node.h"
+#include "engine/content/registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/enum_names.h"
-#include "engine/scene/node.h"
-#include "engine/scene/registry.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/system/log.h"

@@ -1,9 +1,9 @@
 #include "monkey.h"
 
+#include "engine/content/scenes.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
 #include "engine/widgets/button.h"

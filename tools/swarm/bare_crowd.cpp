@@ -1,12 +1,12 @@
 #include "crowd.h"
 
 #include "app/options.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
 #include "engine/math/random.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/content.h"
 #include "engine/scene/object.h"
-#include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 

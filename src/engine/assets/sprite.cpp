@@ -1,7 +1,7 @@
 #include "engine/assets/sprite.h"
 
 #include "engine/assets/svg_artwork.h"
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "engine/system/files.h"
 

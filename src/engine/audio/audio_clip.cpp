@@ -1,8 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio/synthesiser.h"
-#include "engine/scene/content.h"
-#include "engine/scene/value_type.h"
+#include "engine/content/content.h"
+#include "engine/content/value_type.h"
 #include "engine/scene/world.h"
 
 namespace korvanth {

@@ -1,7 +1,7 @@
 #include "engine/audio/register.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 
 namespace korvanth {
 

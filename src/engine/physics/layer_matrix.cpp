@@ -1,6 +1,6 @@
 #include "engine/physics/layer_matrix.h"
 
-#include "engine/scene/node.h"
+#include "engine/content/node.h"
 
 namespace korvanth {
 

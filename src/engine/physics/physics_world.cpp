@@ -1,7 +1,7 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/content/content.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/content.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 

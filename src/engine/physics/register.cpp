@@ -1,9 +1,9 @@
 #include "engine/physics/register.h"
 
+#include "engine/content/registry.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/tilemap_collider.h"
-#include "engine/scene/registry.h"
 
 namespace korvanth {
 

@@ -1,6 +1,6 @@
 #include "engine/render/animation_clip.h"
 
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 
 #include <algorithm>
 

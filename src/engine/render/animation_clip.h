@@ -9,7 +9,7 @@
 // lasts until its last key unless it gives a `length`. A `target` is a path below the animator's object.
 #pragma once
 
-#include "engine/scene/address.h"
+#include "engine/content/address.h"
 #include "engine/time/tween.h"
 
 namespace korvanth {

@@ -1,5 +1,6 @@
 #include "engine/render/register.h"
 
+#include "engine/content/registry.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/impulse_source.h"
@@ -10,7 +11,6 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/render/volume.h"
-#include "engine/scene/registry.h"
 
 namespace korvanth {
 

@@ -1,6 +1,6 @@
 #include "engine/render/volume.h"
 
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 

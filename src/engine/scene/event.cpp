@@ -1,6 +1,6 @@
 #include "engine/scene/event.h"
 
-#include "engine/scene/address.h"
+#include "engine/content/address.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 

@@ -1,5 +1,5 @@
 // Copying a tree of objects.
-#include "engine/scene/value_type.h"
+#include "engine/content/value_type.h"
 #include "engine/scene/world.h"
 
 namespace korvanth {

@@ -1,6 +1,6 @@
 #include "engine/scene/layers.h"
 
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 
 #include <fmt/core.h>
 

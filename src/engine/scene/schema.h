@@ -14,8 +14,8 @@
 // Include this header in source files only, along with the headers of the classes that the settings refer to.
 #pragma once
 
+#include "engine/content/value_type.h"
 #include "engine/scene/event.h"
-#include "engine/scene/value_type.h"
 
 #include <initializer_list>
 #include <tuple>

@@ -1,9 +1,9 @@
 #include "engine/scene/world.h"
 
+#include "engine/content/scenes.h"
 #include "engine/math/random.h"
 #include "engine/scene/failure.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/system/application.h"
 #include "engine/system/log.h"

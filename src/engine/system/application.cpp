@@ -1,6 +1,6 @@
 #include "engine/system/application.h"
 
-#include "engine/scene/content.h"
+#include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "engine/system/build_settings.h"
 #include "engine/system/files.h"

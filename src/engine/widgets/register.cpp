@@ -1,6 +1,6 @@
 #include "engine/widgets/register.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"

@@ -1,6 +1,6 @@
 #include "games/governance/governance_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "games/governance/question_page.h"
 #include "games/governance/vexhallow_game_manager.h"
 #include "games/governance/vexhallow_ui_manager.h"

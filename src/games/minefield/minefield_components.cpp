@@ -1,6 +1,6 @@
 #include "games/minefield/minefield_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "games/minefield/flag_toggle_button.h"
 #include "games/minefield/quillane_death_menu.h"
 #include "games/minefield/quillane_manager.h"

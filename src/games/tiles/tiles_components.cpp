@@ -1,6 +1,6 @@
 #include "games/tiles/tiles_components.h"
 
-#include "engine/scene/registry.h"
+#include "engine/content/registry.h"
 #include "games/tiles/sheep.h"
 #include "games/tiles/three_tiles_match_game_manager.h"
 

@@ -1,7 +1,7 @@
 #include "platform/stand_ins/ad_network.h"
 
+#include "engine/content/scenes.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "platform/stand_ins/ad_card.h"
 

@@ -1,5 +1,5 @@
-#include "engine/scene/content.h"
-#include "engine/scene/registry.h"
+#include "engine/content/content.h"
+#include "engine/content/registry.h"
 #include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
