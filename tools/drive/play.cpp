@@ -25,6 +25,7 @@ void Play::step() {
     const double seconds = 1.0 / Application::targetFrameRate();
     game_->world().step(seconds);
     elapsed_ += seconds;
+    speakers_.listenUntil(elapsed_);
     quitAsked_ |= Application::takeQuitRequest();
     throwIfErrorLogged();
     awaitNetwork();
