@@ -82,13 +82,6 @@ float masterAim = 1;
 /// Present while something listens.
 std::optional<Mixing> mixing;
 
-Take& takeOf(const AudioClip& clip) {
-    const auto [entry, isNew] = mixing->takes.try_emplace(clip.recipe());
-    if (isNew)
-        entry->second.samples = synthesise(*entry->first);
-    return entry->second;
-}
-
 bool isCrowded(const Take& take) {
     const auto copies = std::ranges::count_if(
         mixing->channels, [&](const Channel& channel) { return channel.take == &take && !channel.fading; });
@@ -163,10 +156,19 @@ void Mixer::Listener::mix(std::span<std::int16_t> samples) const {
 }
 
 int Mixer::play(const AudioClip& clip, float volume, bool loop, float pan) {
-    const std::scoped_lock lock(guard);
+    std::unique_lock lock(guard);
     if (!mixing || !clip)
         return 0;
-    Take& take = takeOf(clip);
+    if (!mixing->takes.contains(clip.recipe())) {
+        // A long tune takes a while to compute, and the loudspeakers must not wait for it.
+        lock.unlock();
+        Samples samples = synthesise(*clip.recipe());
+        lock.lock();
+        if (!mixing)
+            return 0;
+        mixing->takes.try_emplace(clip.recipe(), Take{std::move(samples)});
+    }
+    Take& take = mixing->takes.at(clip.recipe());
     const auto free = std::ranges::find(mixing->channels, nullptr, &Channel::take);
     if (free == mixing->channels.end() || (!loop && isCrowded(take)))
         return 0;

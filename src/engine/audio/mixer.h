@@ -21,8 +21,8 @@ public:
         Listener(const Listener&) = delete;
         Listener& operator=(const Listener&) = delete;
 
-        /// Fills the samples, one for each speaker in turn, with what plays next. Whoever listens calls this, each at
-        /// its own pace: the device from its own thread, a recording on the simulated clock.
+        /// Fills the samples, one for each speaker in turn, with what plays next, and moves the mix on by as much. The
+        /// device calls this from its own thread as it needs; a recording calls it on the simulated clock.
         void mix(std::span<std::int16_t> samples) const;
     };
 
