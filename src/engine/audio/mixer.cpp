@@ -132,7 +132,7 @@ void Mixer::Listener::mix(std::span<std::int16_t> samples) const {
     static const float lagging = lag(glideSeconds);
     static const float release = lag(limiterReleaseSeconds);
     const std::scoped_lock lock(guard);
-    for (std::size_t frame = 0; frame + speakerCount <= samples.size(); frame += speakerCount) {
+    for (std::size_t at = 0; at + speakerCount <= samples.size(); at += speakerCount) {
         std::array<float, speakerCount> sum{};
         for (Channel& channel : mixing->channels) {
             if (!channel.take)
@@ -149,7 +149,7 @@ void Mixer::Listener::mix(std::span<std::int16_t> samples) const {
         const float peak = std::max(std::abs(sum[0]), std::abs(sum[1])) * gain;
         mixing->limit = std::min(1 - (1 - mixing->limit) * release, ceiling / std::max(peak, ceiling));
         for (int speaker = 0; speaker < speakerCount; ++speaker)
-            samples[frame + speaker] = static_cast<std::int16_t>(
+            samples[at + speaker] = static_cast<std::int16_t>(
                 std::lround(std::clamp(sum[speaker] * gain * mixing->limit, -1.f, 1.f) * fullScale));
         ++mixing->frames;
     }

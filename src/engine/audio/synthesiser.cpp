@@ -65,7 +65,7 @@ public:
         for (int band = 0; band < bandCount; ++band) {
             std::vector<float>& cycle = cycles_[band];
             cycle.assign(cycleLength + 1, 0);
-            const int harmonics = std::min(cycleLength / 2 - 1, static_cast<int>(sampleRate / 2 / topOf(band)));
+            const int harmonics = std::min(cycleLength / 2 - 1, static_cast<int>(sampleRate / 2.f / topOf(band)));
             for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
                 // Square: the odd harmonics at 4 / (pi n). Saw, rising from -1 to 1: all of them at -2 / (pi n).
                 if (wave == Wave::Square && harmonic % 2 == 0)
