@@ -171,6 +171,21 @@ TEST_F(Mixing, TheMasterVolumeGovernsEverySoundAndAStopFadesOut) {
     EXPECT_LE(steepest(stopping), steepest(playing) * 1.1f);
 }
 
+TEST_F(Mixing, ATuneRepeatsWithWhatRangOnButOpensWithoutIt) {
+    const AudioClip tune = AudioClip::named("music_calm");
+    Mixer::play(tune, 1, true);
+    const Sound twice = listen(listener, 2 * tune.length());
+    const double pass = tune.length();
+    const double opening = 0.5;
+    const auto at = static_cast<std::size_t>(std::lround(pass * sampleRate)) * Mixer::speakerCount;
+    // The same notes open both passes; only the second has the last chord ringing under them.
+    Sound ringing;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(opening * sampleRate) * Mixer::speakerCount; ++i)
+        ringing.samples.push_back(twice.samples[at + i] - twice.samples[i]);
+    EXPECT_GT(measure(ringing).rms, -50);
+    EXPECT_LT(std::abs(twice.samples[at] - twice.samples[at - Mixer::speakerCount]), 0.01f);
+}
+
 TEST_F(Sounds, ASourcePlaysByTheRealClockWithOrWithoutADevice) {
     Time::setScale(0);
     for (const char* driver : {"dummy", "missing"}) {
