@@ -50,6 +50,11 @@ void Play::stop() {
     throwIfErrorLogged();
 }
 
+void Play::finish() {
+    stop();
+    speakers_.finish();
+}
+
 void Play::restart() {
     stop();
     quitAsked_ = false;

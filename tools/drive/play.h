@@ -28,6 +28,8 @@ public:
 
     /// Ends the game as closing its window would.
     void stop();
+    /// Stops at the end of the script, and writes what it recorded.
+    void finish();
     /// Stops, and starts afresh on the same persistent folder.
     void restart();
 

@@ -43,7 +43,7 @@ std::string wavFile(const std::vector<std::int16_t>& samples) {
 
 Speakers::~Speakers() {
     try {
-        save();
+        finish();
     } catch (const std::exception& problem) {
         fmt::print(stderr, "korvanth-drive: {}\n", problem.what());
     }
@@ -61,16 +61,17 @@ void Speakers::listenUntil(double seconds) {
 }
 
 void Speakers::record(std::string path) {
-    save();
+    finish();
     recording_ = Recording{std::move(path), {}};
 }
 
-void Speakers::save() const {
+void Speakers::finish() {
     if (!recording_)
         return;
-    if (const auto slash = recording_->path.rfind('/'); slash != std::string::npos)
-        files::makeFolders(recording_->path.substr(0, slash + 1));
-    files::write(recording_->path, wavFile(recording_->samples));
+    const std::optional<Recording> ended = std::exchange(recording_, std::nullopt);
+    if (const auto slash = ended->path.rfind('/'); slash != std::string::npos)
+        files::makeFolders(ended->path.substr(0, slash + 1));
+    files::write(ended->path, wavFile(ended->samples));
 }
 
 } // namespace korvanth::drive
