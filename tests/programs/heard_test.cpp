@@ -56,7 +56,9 @@ TEST_F(Heard, EveryEditionIsRecordedAndKeepsItsHeadroom) {
           "crestavel", "brimtaley", "brimtaley2", "brimtaley3", "quillane", "vexhallow", "workshop"}) {
         const Sound played = play(edition, "record {wav}\nwait 1\nmonkey 15\n");
         EXPECT_THAT(played.seconds(), testing::AllOf(testing::Ge(16), Lt(17))) << edition;
-        EXPECT_THAT(measure(played).peak, Lt(-1)) << edition;
+        const Loudness level = measure(played);
+        EXPECT_THAT(level.peak, Lt(-1)) << edition;
+        EXPECT_THAT(level.rms, Gt(-50)) << edition;
     }
 }
 
