@@ -3,12 +3,29 @@
 #include "engine/system/build_settings.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 namespace korvanth {
 namespace {
 
+using std::chrono::steady_clock;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr auto aMoment = std::chrono::seconds(1);
+
+/// The text of a list of `count` empty records.
+std::string emptyRecords(int count) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i)
+        list += i == 0 ? "{}" : ",{}";
+    return list + "]";
+}
 
 const std::string newRecord =
     R"({"pesos":0,"experience":0,"WeaponLevel":0,"rage":0,"highestKillCount":0,"talentSkills":[],)"
@@ -94,6 +111,71 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
         takeErrors();
         EXPECT_EQ(files::read(file), content);
     }
+}
+
+TEST_F(SaveTest, ALongListIsReadInLinearTimeAndAFileFarLargerThanASaveIsRefusedAtOnce) {
+    // Read with a depth check after each element, as once, these records took several seconds.
+    constexpr int manyRecords = 200000;
+    files::write(file, R"({"levelPlayStats":)" + emptyRecords(manyRecords) + "}");
+    auto started = steady_clock::now();
+    EXPECT_EQ(startKeeper("enableEncryption: false").LoadGame(false).levelPlayStats.size(), manyRecords);
+    EXPECT_LT(steady_clock::now() - started, 3 * aMoment);
+
+    // A real save holds a few kilobytes.
+    const std::string huge = R"({"levelPlayStats":)" + emptyRecords(1000000) + "}";
+    files::write(file, huge);
+    started = steady_clock::now();
+    SaveManager& keeper = startKeeper("enableEncryption: false");
+    keeper.LoadGame(true);
+    EXPECT_LT(steady_clock::now() - started, aMoment);
+    EXPECT_FALSE(keeper.isLoaded);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("larger than")));
+    EXPECT_FALSE(keeper.SaveGame(1.f));
+    takeErrors();
+    EXPECT_EQ(files::read(file), huge);
+}
+
+TEST_F(SaveTest, ALinkAPipeOrAFolderInThePlaceOfTheSaveIsLeftAsItIsAndNeverWaitedFor) {
+    const std::string elsewhere = options.persistentFolder + "/elsewhere.txt";
+    files::write(elsewhere, R"({"pesos":7})");
+    const std::pair<const char*, std::function<int()>> strangers[] = {
+        {"a link to an endless device", [&] { return symlink("/dev/zero", file.c_str()); }},
+        {"a link to a save kept elsewhere", [&] { return symlink(elsewhere.c_str(), file.c_str()); }},
+        {"a link to nothing", [&] { return symlink("absent", file.c_str()); }},
+        {"a pipe that nobody writes", [&] { return mkfifo(file.c_str(), 0600); }},
+        {"a folder", [&] { return mkdir(file.c_str(), 0700); }},
+    };
+    for (const auto& [stranger, make] : strangers) {
+        SCOPED_TRACE(stranger);
+        files::remove(file);
+        ASSERT_EQ(make(), 0);
+        const auto kind = std::filesystem::symlink_status(file).type();
+
+        const auto started = steady_clock::now();
+        SaveManager& keeper = startKeeper("enableEncryption: false");
+        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
+        EXPECT_LT(steady_clock::now() - started, aMoment);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
+        EXPECT_FALSE(keeper.isLoaded);
+        EXPECT_TRUE(SaveManager::isReady());
+        EXPECT_FALSE(keeper.SaveGame(1.f));
+        EXPECT_FALSE(keeper.NewGame());
+        takeErrors();
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
+    }
+    EXPECT_EQ(files::read(elsewhere), R"({"pesos":7})");
+}
+
+TEST_F(SaveTest, ASaveFileNamedWithAPathIsRefused) {
+    for (const char* name : {"../outside.txt", "sub/log.txt", "..", "/tmp/log.txt"}) {
+        SCOPED_TRACE(name);
+        SaveManager& keeper = startKeeper(fmt::format("filename: \"{}\"", name));
+        keeper.LoadGame(false);
+        EXPECT_FALSE(keeper.isLoaded);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no plain file name")));
+    }
+    EXPECT_FALSE(files::exists(options.persistentFolder + "/../outside.txt"));
+    EXPECT_FALSE(files::exists(options.persistentFolder + "/sub"));
 }
 
 TEST_F(SaveTest, AKeeperThatHasNotLoadedDoesNotWriteOverProgress) {

@@ -85,11 +85,21 @@ std::string Application::dataFolder() {
         files::makeFolders(folder);
         const Content& content = Content::current();
         for (const std::string& name : content.list("data", ""))
-            if (!files::exists(folder + "/" + name))
-                files::write(folder + "/" + name, files::read(content.find("data/" + name).value()));
+            if (const files::Place place = placeOf(folder + "/" + name); !files::exists(place))
+                files::write(place, files::read(content.find("data/" + name).value()));
         state().dataFolderFilled = true;
     }
     return folder;
+}
+
+files::Place Application::placeOf(const std::string& path) {
+    const std::string folder = persistentFolder();
+    if (path.starts_with(folder + "/"))
+        return {folder, path.substr(folder.size() + 1)};
+    const std::size_t split = path.find_last_of('/');
+    if (split == std::string::npos)
+        return {".", path};
+    return {split == 0 ? "/" : path.substr(0, split), path.substr(split + 1)};
 }
 
 void Application::openAddress(const std::string& address) {
