@@ -36,9 +36,9 @@ void GlobalExceptionManager::lateUpdate() {
         return;
     const std::string folder = Application::persistentFolder();
     for (const auto& [logText, stackTrace] : reports)
-        startRoutine(Util::callApi(fmt::format("/error?t1={}&t2={}",
-                                               urlEscape(withoutPersistentFolder(logText, folder)),
-                                               urlEscape(withoutPersistentFolder(stackTrace, folder)))));
+        startRoutine(
+            Util::callApi(fmt::format("/error?t1={}&t2={}", urlEscape(withoutPersistentFolder(logText, folder)),
+                                      urlEscape(withoutPersistentFolder(stackTrace, folder)))));
 }
 
 void GlobalExceptionManager::handleException(const std::string& logText, const std::string& stackTrace,
