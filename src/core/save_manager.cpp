@@ -17,9 +17,9 @@ namespace {
 
 /// Ahead of the game manager, which loads the save when it starts.
 constexpr int creationPriority = -200;
-/// A real save, enciphered, holds a few kilobytes; one this large was not written by the game, and reading it would
-/// hold up every start.
-constexpr std::size_t maxFileSize = std::size_t{1} << 20;
+/// A real save, enciphered, holds a few kilobytes, since it keeps one play record for each level and mode; one this
+/// large was not written by the game, and reading it would hold up every start.
+constexpr std::size_t maxFileSize = std::size_t{256} << 10;
 
 std::string encipher(std::string_view text) {
     return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));

@@ -114,15 +114,15 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
 }
 
 TEST_F(SaveTest, ALongListIsReadInLinearTimeAndAFileFarLargerThanASaveIsRefusedAtOnce) {
-    // Read with a depth check after each element, as once, these records took several seconds.
-    constexpr int manyRecords = 200000;
-    files::write(file, R"({"levelPlayStats":)" + emptyRecords(manyRecords) + "}");
+    // Read with a depth check after each element, as once, these records took half a minute.
+    constexpr int manyRecords = 400000;
     auto started = steady_clock::now();
-    EXPECT_EQ(startKeeper("enableEncryption: false").LoadGame(false).levelPlayStats.size(), manyRecords);
+    EXPECT_EQ(saveFromJson(R"({"levelPlayStats":)" + emptyRecords(manyRecords) + "}").levelPlayStats.size(),
+              manyRecords);
     EXPECT_LT(steady_clock::now() - started, 3 * aMoment);
 
     // A real save holds a few kilobytes.
-    const std::string huge = R"({"levelPlayStats":)" + emptyRecords(1000000) + "}";
+    const std::string huge = R"({"levelPlayStats":)" + emptyRecords(manyRecords) + "}";
     files::write(file, huge);
     started = steady_clock::now();
     SaveManager& keeper = startKeeper("enableEncryption: false");
