@@ -14,6 +14,7 @@ namespace korvanth {
 namespace {
 
 using std::chrono::steady_clock;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -50,6 +51,19 @@ protected:
                         fmt::join(build::saveKey, ""), fmt::join(build::saveIv, ""), folder);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return files::read(folder + "/out");
+    }
+
+    /// A start on a file that cannot be read: the keeper stands in for it with a new record, and neither a save nor a
+    /// new game writes over it.
+    void expectStandIn(const std::string& settings = "", const std::string& complaint = "") {
+        SaveManager& keeper = startKeeper(settings);
+        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(complaint))));
+        EXPECT_FALSE(keeper.isLoaded);
+        EXPECT_TRUE(SaveManager::isReady());
+        EXPECT_FALSE(keeper.SaveGame(1.f));
+        EXPECT_FALSE(keeper.NewGame());
+        takeErrors();
     }
 
     const std::string file = options.persistentFolder + "/log.txt";
@@ -100,15 +114,7 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 60));
         files::write(file, content);
-        SaveManager& keeper = startKeeper();
-        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
-        EXPECT_FALSE(keeper.isLoaded);
-        EXPECT_TRUE(SaveManager::isReady());
-
-        EXPECT_FALSE(keeper.SaveGame(1.f));
-        EXPECT_FALSE(keeper.NewGame());
-        takeErrors();
+        expectStandIn();
         EXPECT_EQ(files::read(file), content);
     }
 }
@@ -125,13 +131,8 @@ TEST_F(SaveTest, ALongListIsReadInLinearTimeAndAFileFarLargerThanASaveIsRefusedA
     const std::string huge = R"({"levelPlayStats":)" + emptyRecords(manyRecords) + "}";
     files::write(file, huge);
     started = steady_clock::now();
-    SaveManager& keeper = startKeeper("enableEncryption: false");
-    keeper.LoadGame(true);
+    expectStandIn("enableEncryption: false", "larger than");
     EXPECT_LT(steady_clock::now() - started, aMoment);
-    EXPECT_FALSE(keeper.isLoaded);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("larger than")));
-    EXPECT_FALSE(keeper.SaveGame(1.f));
-    takeErrors();
     EXPECT_EQ(files::read(file), huge);
 }
 
@@ -152,15 +153,8 @@ TEST_F(SaveTest, ALinkAPipeOrAFolderInThePlaceOfTheSaveIsLeftAsItIsAndNeverWaite
         const auto kind = std::filesystem::symlink_status(file).type();
 
         const auto started = steady_clock::now();
-        SaveManager& keeper = startKeeper("enableEncryption: false");
-        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
+        expectStandIn("enableEncryption: false");
         EXPECT_LT(steady_clock::now() - started, aMoment);
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
-        EXPECT_FALSE(keeper.isLoaded);
-        EXPECT_TRUE(SaveManager::isReady());
-        EXPECT_FALSE(keeper.SaveGame(1.f));
-        EXPECT_FALSE(keeper.NewGame());
-        takeErrors();
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
     }
     EXPECT_EQ(files::read(elsewhere), R"({"pesos":7})");

@@ -82,12 +82,17 @@ std::string Application::persistentFolder() {
 std::string Application::dataFolder() {
     const std::string folder = persistentFolder() + "/data";
     if (!state().dataFolderFilled) {
-        files::makeFolders(folder);
-        const Content& content = Content::current();
-        for (const std::string& name : content.list("data", ""))
-            if (const files::Place place = placeOf(folder + "/" + name); !files::exists(place))
-                files::write(place, files::read(content.find("data/" + name).value()));
         state().dataFolderFilled = true;
+        // A folder that cannot be filled is named once here; each reader and writer then fails on its own file.
+        try {
+            files::makeFolders(placeOf(folder));
+            const Content& content = Content::current();
+            for (const std::string& name : content.list("data", ""))
+                if (const files::Place place = placeOf(folder + "/" + name); !files::exists(place))
+                    files::write(place, files::read(content.find("data/" + name).value()));
+        } catch (const std::runtime_error& failure) {
+            Log::error("The data folder cannot be filled: {}", failure.what());
+        }
     }
     return folder;
 }
