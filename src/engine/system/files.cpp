@@ -23,8 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int readFlags = O_RDONLY | O_NOCTTY | O_CLOEXEC;
 // Opening a pipe without O_NONBLOCK waits for a writer that may never come.
-constexpr int readFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int placeReadFlags = readFlags | O_NONBLOCK | O_NOFOLLOW;
 constexpr int temporaryFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr mode_t fileMode = 0666;
 constexpr mode_t folderMode = 0777;
@@ -98,11 +99,11 @@ Reached reach(const Place& place, std::string_view action, bool make) {
     return reached;
 }
 
-std::string readOpened(const Descriptor& file, const std::string& path, std::size_t maxSize) {
+std::string readOpened(const Descriptor& file, const std::string& path, std::size_t maxSize, bool onlyRegular) {
     struct stat facts {};
     if (fstat(file.number(), &facts) != 0)
         fail("read", path);
-    if (!S_ISREG(facts.st_mode))
+    if (onlyRegular && !S_ISREG(facts.st_mode))
         refuse("read", path, "it is not a regular file");
     const auto tooLarge = [&path, maxSize] {
         refuse("read", path, fmt::format("it is larger than the {} bytes that it may hold", maxSize));
@@ -219,17 +220,17 @@ std::string read(const std::string& path, std::size_t maxSize) {
     const Descriptor file(open(path.c_str(), readFlags));
     if (!file)
         fail("read", path);
-    return readOpened(file, path, maxSize);
+    return readOpened(file, path, maxSize, false);
 }
 
 std::string read(const Place& place, std::size_t maxSize) {
     const Reached reached = reach(place, "read", false);
     if (!reached.folder)
         fail("read", place.path(), std::make_error_code(std::errc::no_such_file_or_directory));
-    const Descriptor file(openat(reached.folder.number(), reached.name.c_str(), readFlags | O_NOFOLLOW));
+    const Descriptor file(openat(reached.folder.number(), reached.name.c_str(), placeReadFlags));
     if (!file)
         failAt("read", place.path(), reached.folder, reached.name);
-    return readOpened(file, place.path(), maxSize);
+    return readOpened(file, place.path(), maxSize, true);
 }
 
 void write(const std::string& path, std::string_view content) {

@@ -1,8 +1,8 @@
 // Reading and writing whole files. Paths are UTF-8 texts with "/" between their parts.
 // A failure throws std::runtime_error with the path and the system's reason.
 //
-// A reader never waits and never reads without end: whatever is not a regular file (a pipe, a device, a folder) is
-// refused at once, and so is a file larger than the reader allows.
+// A reader never reads without end: a file larger than it allows is refused. A reader of a place never waits either:
+// whatever is not a regular file there (a pipe, a device, a folder) is refused at once.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,7 @@ bool exists(const std::string& path);
 bool exists(const Place& place);
 bool isFolder(const std::string& path);
 
+/// Also a pipe, such as standard input.
 std::string read(const std::string& path, std::size_t maxSize = defaultMaxSize);
 std::string read(const Place& place, std::size_t maxSize);
 /// The one way to write: a temporary file of its own is made, filled, flushed to the disk and renamed, and the folder

@@ -75,9 +75,9 @@ TEST(Files, AReaderRefusesWhatIsNoRegularFileOrTooLargeWithoutWaiting) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     files::write(folder.path() + "/ten", "0123456789");
 
-    expectRefusal([&] { files::read(pipe); }, "not a regular file");
     expectRefusal([&] { files::read(files::Place{folder.path(), "pipe"}, 100); }, "not a regular file");
-    expectRefusal([&] { files::read("/dev/zero"); }, "not a regular file");
+    expectRefusal([&] { files::read(files::Place{"/dev", "zero"}, 100); }, "not a regular file");
+    expectRefusal([&] { files::read("/dev/zero", 100); }, "larger than the 100 bytes");
     expectRefusal([&] { files::read(files::Place{folder.path(), "ten"}, 9); }, "larger than the 9 bytes");
     EXPECT_EQ(files::read(files::Place{folder.path(), "ten"}, 10), "0123456789");
 }
