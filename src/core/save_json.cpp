@@ -151,6 +151,27 @@ void load(const Json& json, T& value, std::string_view key) {
     }
 }
 
+/// Refuses a text nested deeper than `maxDepth` before the library sees it. A scan of its own keeps reading linear:
+/// the parser's own callback, asked after every element, rescans the list that holds it.
+void requireShallow(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            // An escaped character never ends the text.
+            i += c == '\\' ? 1 : 0;
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            require(++depth <= maxDepth, "the save", "as shallow as a save is");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 } // namespace
 
 std::string toJson(const Save& save) {
@@ -161,12 +182,9 @@ std::string toJson(const Save& save) {
 }
 
 Save saveFromJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        require(depth <= maxDepth, "the save", "as shallow as a save is");
-        return true;
-    };
+    requireShallow(text);
     Save save;
-    load(Json::parse(text, limitDepth), save, "the save");
+    load(Json::parse(text), save, "the save");
     return save;
 }
 

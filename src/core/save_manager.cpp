@@ -17,6 +17,9 @@ namespace {
 
 /// Ahead of the game manager, which loads the save when it starts.
 constexpr int creationPriority = -200;
+/// A real save, enciphered, holds a few kilobytes, since it keeps one play record for each level and mode; one this
+/// large was not written by the game, and reading it would hold up every start.
+constexpr std::size_t maxFileSize = std::size_t{256} << 10;
 
 std::string encipher(std::string_view text) {
     return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));
@@ -115,19 +118,26 @@ std::string SaveManager::path() const {
     return Application::persistentFolder() + "/" + filename;
 }
 
+files::Place SaveManager::place() const {
+    // The name comes with the content, and the file must stay in the persistent folder.
+    if (!files::isPlainName(filename))
+        throw std::runtime_error(fmt::format("the save file's name \"{}\" is no plain file name", filename));
+    return Application::placeOf(path());
+}
+
 std::optional<Save> SaveManager::read() const {
-    const std::string file = path();
     try {
+        const files::Place file = place();
         if (!files::exists(file)) {
-            Log::info("save file not found at {}", file);
+            Log::info("save file not found at {}", file.path());
             if (!write(Save()))
                 return Save();
         }
-        Log::info("found save file at {}", file);
-        const std::string text = files::read(file);
+        Log::info("found save file at {}", file.path());
+        const std::string text = files::read(file, maxFileSize);
         return saveFromJson(enableEncryption ? decipher(text) : text);
     } catch (const std::exception& failure) {
-        Log::error("The save file {} cannot be read. It is left as it is, and nothing will be saved: {}", file,
+        Log::error("The save file {} cannot be read. It is left as it is, and nothing will be saved: {}", path(),
                    failure.what());
         return std::nullopt;
     }
@@ -138,7 +148,7 @@ bool SaveManager::write(const Save& save) const {
         Log::info("{}, {}", name, count);
     try {
         const std::string text = toJson(save);
-        files::write(path(), enableEncryption ? encipher(text) : text);
+        files::write(place(), enableEncryption ? encipher(text) : text);
     } catch (const std::exception& failure) {
         Log::error("The save file {} cannot be written: {}", path(), failure.what());
         return false;

@@ -4,6 +4,7 @@
 
 #include "core/save.h"
 #include "engine/scene/component.h"
+#include "engine/system/files.h"
 
 namespace korvanth {
 
@@ -45,7 +46,10 @@ public:
     bool NewGame();
 
 private:
+    /// The path as the player sees it.
     std::string path() const;
+    /// The path to use: it refuses a name that would lead out of the persistent folder.
+    files::Place place() const;
     std::optional<Save> read() const;
     bool write(const Save& save) const;
     void bankCoins(int runCoins, float rewardRatio);

@@ -3,12 +3,30 @@
 #include "engine/system/build_settings.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 namespace korvanth {
 namespace {
 
+using std::chrono::steady_clock;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr auto aMoment = std::chrono::seconds(1);
+
+/// The text of a list of `count` empty records.
+std::string emptyRecords(int count) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i)
+        list += i == 0 ? "{}" : ",{}";
+    return list + "]";
+}
 
 const std::string newRecord =
     R"({"pesos":0,"experience":0,"WeaponLevel":0,"rage":0,"highestKillCount":0,"talentSkills":[],)"
@@ -33,6 +51,19 @@ protected:
                         fmt::join(build::saveKey, ""), fmt::join(build::saveIv, ""), folder);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return files::read(folder + "/out");
+    }
+
+    /// A start on a file that cannot be read: the keeper stands in for it with a new record, and neither a save nor a
+    /// new game writes over it.
+    void expectStandIn(const std::string& settings = "", const std::string& complaint = "") {
+        SaveManager& keeper = startKeeper(settings);
+        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(complaint))));
+        EXPECT_FALSE(keeper.isLoaded);
+        EXPECT_TRUE(SaveManager::isReady());
+        EXPECT_FALSE(keeper.SaveGame(1.f));
+        EXPECT_FALSE(keeper.NewGame());
+        takeErrors();
     }
 
     const std::string file = options.persistentFolder + "/log.txt";
@@ -83,17 +114,63 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 60));
         files::write(file, content);
-        SaveManager& keeper = startKeeper();
-        EXPECT_EQ(toJson(keeper.LoadGame(true)), newRecord);
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(file)));
-        EXPECT_FALSE(keeper.isLoaded);
-        EXPECT_TRUE(SaveManager::isReady());
-
-        EXPECT_FALSE(keeper.SaveGame(1.f));
-        EXPECT_FALSE(keeper.NewGame());
-        takeErrors();
+        expectStandIn();
         EXPECT_EQ(files::read(file), content);
     }
+}
+
+TEST_F(SaveTest, ALongListIsReadInLinearTimeAndAFileFarLargerThanASaveIsRefusedAtOnce) {
+    // Read with a depth check after each element, as once, these records took seconds even in a release build, and
+    // twice as many four times as long. Read in one pass, they take a fraction of a second even on a busy machine.
+    constexpr int manyRecords = 100000;
+    auto started = steady_clock::now();
+    EXPECT_EQ(saveFromJson(R"({"levelPlayStats":)" + emptyRecords(manyRecords) + "}").levelPlayStats.size(),
+              manyRecords);
+    EXPECT_LT(steady_clock::now() - started, 5 * aMoment);
+
+    // A real save holds a few kilobytes.
+    const std::string huge = R"({"levelPlayStats":)" + emptyRecords(4 * manyRecords) + "}";
+    files::write(file, huge);
+    started = steady_clock::now();
+    expectStandIn("enableEncryption: false", "larger than");
+    EXPECT_LT(steady_clock::now() - started, aMoment);
+    EXPECT_EQ(files::read(file), huge);
+}
+
+TEST_F(SaveTest, ALinkAPipeOrAFolderInThePlaceOfTheSaveIsLeftAsItIsAndNeverWaitedFor) {
+    const std::string elsewhere = options.persistentFolder + "/elsewhere.txt";
+    files::write(elsewhere, R"({"pesos":7})");
+    const std::pair<const char*, std::function<int()>> strangers[] = {
+        {"a link to an endless device", [&] { return symlink("/dev/zero", file.c_str()); }},
+        {"a link to a save kept elsewhere", [&] { return symlink(elsewhere.c_str(), file.c_str()); }},
+        {"a link to nothing", [&] { return symlink("absent", file.c_str()); }},
+        {"a pipe that nobody writes", [&] { return mkfifo(file.c_str(), 0600); }},
+        {"a folder", [&] { return mkdir(file.c_str(), 0700); }},
+    };
+    for (const auto& [stranger, make] : strangers) {
+        SCOPED_TRACE(stranger);
+        files::remove(file);
+        ASSERT_EQ(make(), 0);
+        const auto kind = std::filesystem::symlink_status(file).type();
+
+        const auto started = steady_clock::now();
+        expectStandIn("enableEncryption: false");
+        EXPECT_LT(steady_clock::now() - started, aMoment);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
+    }
+    EXPECT_EQ(files::read(elsewhere), R"({"pesos":7})");
+}
+
+TEST_F(SaveTest, ASaveFileNamedWithAPathIsRefused) {
+    for (const char* name : {"../outside.txt", "sub/log.txt", "..", "/tmp/log.txt"}) {
+        SCOPED_TRACE(name);
+        SaveManager& keeper = startKeeper(fmt::format("filename: \"{}\"", name));
+        keeper.LoadGame(false);
+        EXPECT_FALSE(keeper.isLoaded);
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no plain file name")));
+    }
+    EXPECT_FALSE(files::exists(options.persistentFolder + "/../outside.txt"));
+    EXPECT_FALSE(files::exists(options.persistentFolder + "/sub"));
 }
 
 TEST_F(SaveTest, AKeeperThatHasNotLoadedDoesNotWriteOverProgress) {

@@ -12,6 +12,12 @@
 #include "progression/loot_container.h"
 #include "support/world_test.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
 namespace korvanth {
 namespace {
 
@@ -55,6 +61,21 @@ TEST_F(MapTest, AMapFileIsPlacedOnlyIfItIsSoundThroughout) {
         files::write(Application::persistentFolder() + "/map.json", text);
         startLevel("buildingItems: [$props/barrel]");
         EXPECT_EQ(Object::find("barrel(Clone)") != nullptr, isPlaced) << text;
+    }
+}
+
+TEST_F(MapTest, ALinkOrAPipeInThePlaceOfTheMapFileStartsTheLevelWithoutItAtOnce) {
+    const std::string file = Application::persistentFolder() + "/map.json";
+    const std::function<int()> strangers[] = {[&] { return symlink("/dev/zero", file.c_str()); },
+                                              [&] { return mkfifo(file.c_str(), 0600); }};
+    for (const auto& make : strangers) {
+        files::remove(file);
+        ASSERT_EQ(make(), 0);
+        const auto started = std::chrono::steady_clock::now();
+        startLevel("buildingItems: [$props/barrel]");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        EXPECT_EQ(Object::find("barrel(Clone)"), nullptr);
+        begin("karnovel");
     }
 }
 

@@ -91,6 +91,15 @@ TEST_F(HelpServerTest, ErrorsAreReportedOnceAndEscapedButWarningsNot) {
     takeErrors();
 }
 
+TEST_F(HelpServerTest, AnErrorNamesFilesOfThePersistentFolderFromThere) {
+    build("GlobalExceptionManager: {}");
+    const std::string folder = Application::persistentFolder();
+    Log::error("cannot read {}/data/test.xml in {}", folder, folder);
+    runFrames();
+    EXPECT_THAT(received(1), ElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+.&t2="));
+    takeErrors();
+}
+
 TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {
     auto& game = build<GameManager>("{GameManager: {gameName: test}, TimerUI: {}}");
     run(20);

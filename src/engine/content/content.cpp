@@ -52,7 +52,11 @@ void Content::readEdition(const std::string& name) {
     file.allowKeys({"from", "identifier", "title", "summary", "window", "scenes"});
     if (const Node* parent = file.find("from"))
         readEdition(parent->text());
-    edition_.identifier = file.at("identifier").text();
+    const Node& identifier = file.at("identifier");
+    // The identifier names the edition's folder of saved games.
+    if (!files::isPlainName(identifier.text()))
+        identifier.fail("an identifier is one word such as com.example.game, without \"/\"");
+    edition_.identifier = identifier.text();
     edition_.title = file.at("title").text();
     if (const Node* summary = file.find("summary"))
         edition_.summary = summary->text();

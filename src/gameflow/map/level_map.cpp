@@ -18,13 +18,16 @@
 namespace korvanth {
 namespace {
 
-std::string mapFilePath() {
-    return Application::persistentFolder() + "/map.json";
+/// Far more than a map that anyone places by hand.
+constexpr std::size_t maxMapFileSize = std::size_t{4} << 20;
+
+files::Place mapFile() {
+    return Application::placeOf(Application::persistentFolder() + "/map.json");
 }
 
 std::optional<MapData> readMapFile() {
     try {
-        const std::string text = files::read(mapFilePath());
+        const std::string text = files::read(mapFile(), maxMapFileSize);
         Log::info("{}", text);
         return MapData::fromJson(text);
     } catch (const std::runtime_error& unreadable) {
@@ -133,7 +136,7 @@ void LevelMap::SaveMap() {
     cacheMapElementsGO.clear();
     const std::string json = mapData.toJson();
     Log::info("{}{}", mapData, json);
-    files::write(mapFilePath(), json);
+    files::write(mapFile(), json);
     if (MapEditor::Instance)
         MapEditor::Instance->saved();
 }
