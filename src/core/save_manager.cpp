@@ -1,5 +1,6 @@
 #include "core/save_manager.h"
 
+#include "core/file_notice.h"
 #include "core/running_level.h"
 #include "core/save_json.h"
 #include "core/util.h"
@@ -17,6 +18,10 @@ namespace {
 
 /// Ahead of the game manager, which loads the save when it starts.
 constexpr int creationPriority = -200;
+
+constexpr std::string_view unreadableTitle = "存档无法读取";
+constexpr std::string_view unreadableMessage = "存档文件已损坏或无法打开，这次游戏从空白记录开始。"
+                                               "原来的存档文件保持原样，没有被改动；这次游戏中的进度都不会保存。";
 
 std::string encipher(std::string_view text) {
     return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));
@@ -84,10 +89,10 @@ void SaveManager::SetGameData(const Save& save) {
 }
 
 bool SaveManager::SaveGame(const Save& save) {
-    if (isLoaded && !unreadable_)
-        return write(save);
-    Log::warning("not saving: {} has not been read", path());
-    return false;
+    lastSaveWritten_ = isLoaded && !unreadable_ && write(save);
+    if (!isLoaded || unreadable_)
+        Log::warning("not saving: {} has not been read", path());
+    return lastSaveWritten_;
 }
 
 bool SaveManager::SaveGame(float rewardRatio) {
@@ -127,8 +132,10 @@ std::optional<Save> SaveManager::read() const {
         const std::string text = files::read(file);
         return saveFromJson(enableEncryption ? decipher(text) : text);
     } catch (const std::exception& failure) {
+        // Whatever made it unreadable, this is the one place that learns of it.
         Log::error("The save file {} cannot be read. It is left as it is, and nothing will be saved: {}", file,
                    failure.what());
+        FileNotice::tellOnce(file, unreadableTitle, unreadableMessage);
         return std::nullopt;
     }
 }

@@ -1,8 +1,13 @@
 #include "core/core_test.h"
 #include "core/save_json.h"
+#include "core/skill_keys.h"
 #include "engine/system/build_settings.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 
 #include <fmt/format.h>
+
+#include <climits>
 
 namespace korvanth {
 namespace {
@@ -76,7 +81,10 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
     std::vector<std::string> damaged{"", "not base64!", good.substr(0, 20), std::string(good).replace(3, 4, "AAAA")};
     for (const char* json :
          {R"({"pesos":7,"rage":"high"})", R"({"pesos":3000000000})", R"({"pesos":1.5})", "[]", "null",
-          R"({"levelsFinished":{}})", R"({"talentSkills":[{"isTalent":1}]})", R"({"pesos":7)"})
+          R"({"levelsFinished":{}})", R"({"talentSkills":[{"isTalent":1}]})", R"({"pesos":7)",
+          // Talents that no rule knows: one would pick a text that wants a value, one would forge a report.
+          R"({"talentSkills":[{"skillName":"parallel_bullets_count_description"}]})",
+          R"({"talentSkills":[{"skillName":"attack_speed"},{"skillName":"x&id=FORGED&z"}]})"})
         damaged.push_back(openssl("-e", json));
     damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(100000, '[') + std::string(100000, ']') + "}"));
 
@@ -91,8 +99,34 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
 
         EXPECT_FALSE(keeper.SaveGame(1.f));
         EXPECT_FALSE(keeper.NewGame());
+        keeper.LoadGame(true);
         takeErrors();
         EXPECT_EQ(files::read(file), content);
+
+        // The player in the window is told once, in words, whatever the cause.
+        runFrames();
+        const std::vector<Canvas*> shown = Object::findAll<Canvas>();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_THAT(shown[0]->object().descendant("Body/Message")->component<Text>()->text,
+                    testing::AllOf(HasSubstr("保持原样"), HasSubstr("都不会保存"), HasSubstr(file)));
+    }
+}
+
+TEST_F(SaveTest, NumbersThatRulesCountOnFromAreHeldBelowTheLimit) {
+    const Save save = saveFromJson(R"({"pesos":2147483647,"levelsFinished":[3,2147483647],)"
+                                   R"("bossLevelsFinished":[2147483647],"lastCompletedTaskIndex":2147483647})");
+    EXPECT_EQ(save.pesos, INT_MAX);
+    EXPECT_EQ(save.levelsFinished.at(0), 3);
+    for (const int number : {save.levelsFinished.at(1), save.bossLevelsFinished.at(0), save.lastCompletedTaskIndex}) {
+        EXPECT_GT(number, 1000);
+        EXPECT_LT(number, INT_MAX / 2);
+    }
+    // Every known talent can be written back, whatever its texts ask for.
+    for (const std::string_view key : SkillKeys::all) {
+        Save withTalent;
+        withTalent.talentSkills = {{.skillName = std::string(key), .canOverlap = false},
+                                   {.skillName = std::string(key)}};
+        EXPECT_NO_THROW(saveFromJson(toJson(withTalent))) << key;
     }
 }
 
