@@ -22,6 +22,9 @@ constexpr int creationPriority = -200;
 constexpr std::string_view unreadableTitle = "存档无法读取";
 constexpr std::string_view unreadableMessage = "存档文件已损坏或无法打开，这次游戏从空白记录开始。"
                                                "原来的存档文件保持原样，没有被改动；这次游戏中的进度都不会保存。";
+constexpr std::string_view unwritableTitle = "存档无法创建";
+constexpr std::string_view unwritableMessage = "无法在存档的位置写入文件，这次游戏从空白记录开始。"
+                                               "之后的每次保存也可能失败，这次游戏中的进度可能无法留下。";
 
 std::string encipher(std::string_view text) {
     return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));
@@ -125,8 +128,10 @@ std::optional<Save> SaveManager::read() const {
     try {
         if (!files::exists(file)) {
             Log::info("save file not found at {}", file);
-            if (!write(Save()))
+            if (!write(Save())) {
+                FileNotice::tellOnce(file, unwritableTitle, unwritableMessage);
                 return Save();
+            }
         }
         Log::info("found save file at {}", file);
         const std::string text = files::read(file);

@@ -136,6 +136,16 @@ TEST_F(SaveTest, AKeeperThatHasNotLoadedDoesNotWriteOverProgress) {
     EXPECT_EQ(files::read(file), R"({"pesos":7})");
 }
 
+TEST_F(SaveTest, ASaveThatCannotBeMadeIsToldInTheWindow) {
+    files::write(options.persistentFolder + "/blocked", "");
+    startKeeper("filename: blocked/log.txt").LoadGame(false);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("blocked/log.txt")));
+    runFrames();
+    const std::vector<Canvas*> shown = Object::findAll<Canvas>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->object().descendant("Body/Title")->component<Text>()->text, "存档无法创建");
+}
+
 TEST_F(SaveTest, AFailedWriteIsReportedAndTheNextOneMakesUpForIt) {
     SaveManager& keeper = startKeeper();
     keeper.LoadGame(false).pesos = 9;
