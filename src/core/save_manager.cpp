@@ -5,6 +5,7 @@
 #include "core/save_json.h"
 #include "core/util.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/build_settings.h"
 #include "engine/system/cipher.h"
@@ -124,8 +125,10 @@ std::string SaveManager::path() const {
 }
 
 std::optional<Save> SaveManager::read() const {
-    const std::string file = path();
+    // Even the folder may be unusable, when a file stands where it should be.
+    std::string file = fmt::format("{}/{}", World::current().options().persistentFolder, filename);
     try {
+        file = path();
         if (!files::exists(file)) {
             Log::info("save file not found at {}", file);
             if (!write(Save())) {

@@ -144,6 +144,15 @@ TEST_F(SaveTest, ASaveThatCannotBeMadeIsToldInTheWindow) {
     const std::vector<Canvas*> shown = Object::findAll<Canvas>();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0]->object().descendant("Body/Title")->component<Text>()->text, "存档无法创建");
+
+    // A data folder that is a file fails the load too, and is told in the same way.
+    options.persistentFolder += "/blocked";
+    SaveManager& keeper = startKeeper();
+    EXPECT_NO_THROW(keeper.LoadGame(true));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("blocked")));
+    EXPECT_FALSE(keeper.isLoaded);
+    runFrames();
+    EXPECT_EQ(Object::findAll<Canvas>().size(), 1);
 }
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndTheNextOneMakesUpForIt) {
