@@ -1,10 +1,12 @@
 #include "core/save_json.h"
 
+#include "core/skill_keys.h"
 #include "core/skill_texts.h"
 #include "engine/system/log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -172,6 +174,23 @@ void requireShallow(std::string_view text) {
     }
 }
 
+/// Levels and tasks are numbered far below this. A save that claims more is held here, so that the next level or
+/// task can still be counted.
+constexpr int mostLevelsOrTasks = 1'000'000;
+
+void holdLevelNumbers(std::vector<int>& levels) {
+    for (int& level : levels)
+        level = std::min(level, mostLevelsOrTasks);
+}
+
+/// A talent is looked up and shown by its key, and its texts are made from the translation table's patterns; a key
+/// that no rule knows could pick a pattern that wants values it does not get.
+void requireKnownTalents(const Save& save) {
+    for (const SkillRecord& talent : save.talentSkills)
+        require(std::ranges::count(SkillKeys::all, talent.skillName) > 0,
+                fmt::format("talentSkills: {}", talent.skillName), "a known skill");
+}
+
 } // namespace
 
 std::string toJson(const Save& save) {
@@ -185,6 +204,11 @@ Save saveFromJson(std::string_view text) {
     requireShallow(text);
     Save save;
     load(Json::parse(text), save, "the save");
+    requireKnownTalents(save);
+    for (std::vector<int>* levels :
+         {&save.levelsFinished, &save.levelsFinishedEasy, &save.levelsFinishedHard, &save.bossLevelsFinished})
+        holdLevelNumbers(*levels);
+    save.lastCompletedTaskIndex = std::min(save.lastCompletedTaskIndex, mostLevelsOrTasks);
     return save;
 }
 

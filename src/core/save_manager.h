@@ -44,6 +44,8 @@ public:
     bool SaveGame(float rewardRatio);
     /// Writes a new record and leaves `loadedSaveData` as it is.
     bool NewGame();
+    /// Whether the last `SaveGame` wrote the file; false before the first.
+    bool lastSaveWritten() const { return lastSaveWritten_; }
 
 private:
     /// The path as the player sees it.
@@ -56,6 +58,7 @@ private:
     void migrateOldFlag();
 
     bool unreadable_ = false;
+    bool lastSaveWritten_ = false;
     /// How many of the run's coins the record holds already.
     int bankedCoins_ = 0;
 };

@@ -1,6 +1,9 @@
 #include "core/core_test.h"
 #include "core/save_json.h"
+#include "core/skill_keys.h"
 #include "engine/system/build_settings.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -9,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+
+#include <climits>
 
 namespace korvanth {
 namespace {
@@ -107,7 +112,10 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
     std::vector<std::string> damaged{"", "not base64!", good.substr(0, 20), std::string(good).replace(3, 4, "AAAA")};
     for (const char* json :
          {R"({"pesos":7,"rage":"high"})", R"({"pesos":3000000000})", R"({"pesos":1.5})", "[]", "null",
-          R"({"levelsFinished":{}})", R"({"talentSkills":[{"isTalent":1}]})", R"({"pesos":7)"})
+          R"({"levelsFinished":{}})", R"({"talentSkills":[{"isTalent":1}]})", R"({"pesos":7)",
+          // Talents that no rule knows: one would pick a text that wants a value, one would forge a report.
+          R"({"talentSkills":[{"skillName":"parallel_bullets_count_description"}]})",
+          R"({"talentSkills":[{"skillName":"attack_speed"},{"skillName":"x&id=FORGED&z"}]})"})
         damaged.push_back(openssl("-e", json));
     damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(100000, '[') + std::string(100000, ']') + "}"));
 
@@ -116,6 +124,31 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
         files::write(file, content);
         expectStandIn();
         EXPECT_EQ(files::read(file), content);
+
+        // The player in the window is told once, in words, whatever the cause.
+        runFrames();
+        const std::vector<Canvas*> shown = Object::findAll<Canvas>();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_THAT(shown[0]->object().descendant("Body/Message")->component<Text>()->text,
+                    testing::AllOf(HasSubstr("保持原样"), HasSubstr("都不会保存"), HasSubstr(file)));
+    }
+}
+
+TEST_F(SaveTest, NumbersThatRulesCountOnFromAreHeldBelowTheLimit) {
+    const Save save = saveFromJson(R"({"pesos":2147483647,"levelsFinished":[3,2147483647],)"
+                                   R"("bossLevelsFinished":[2147483647],"lastCompletedTaskIndex":2147483647})");
+    EXPECT_EQ(save.pesos, INT_MAX);
+    EXPECT_EQ(save.levelsFinished.at(0), 3);
+    for (const int number : {save.levelsFinished.at(1), save.bossLevelsFinished.at(0), save.lastCompletedTaskIndex}) {
+        EXPECT_GT(number, 1000);
+        EXPECT_LT(number, INT_MAX / 2);
+    }
+    // Every known talent can be written back, whatever its texts ask for.
+    for (const std::string_view key : SkillKeys::all) {
+        Save withTalent;
+        withTalent.talentSkills = {{.skillName = std::string(key), .canOverlap = false},
+                                   {.skillName = std::string(key)}};
+        EXPECT_NO_THROW(saveFromJson(toJson(withTalent))) << key;
     }
 }
 
@@ -177,6 +210,25 @@ TEST_F(SaveTest, AKeeperThatHasNotLoadedDoesNotWriteOverProgress) {
     files::write(file, R"({"pesos":7})");
     EXPECT_FALSE(startKeeper("enableEncryption: false").SaveGame(1.f));
     EXPECT_EQ(files::read(file), R"({"pesos":7})");
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeMadeIsToldInTheWindow) {
+    files::write(options.persistentFolder + "/blocked", "");
+    startKeeper("filename: blocked/log.txt").LoadGame(false);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("blocked/log.txt")));
+    runFrames();
+    const std::vector<Canvas*> shown = Object::findAll<Canvas>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->object().descendant("Body/Title")->component<Text>()->text, "存档无法创建");
+
+    // A data folder that is a file fails the load too, and is told in the same way.
+    options.persistentFolder += "/blocked";
+    SaveManager& keeper = startKeeper();
+    EXPECT_NO_THROW(keeper.LoadGame(true));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("blocked")));
+    EXPECT_FALSE(keeper.isLoaded);
+    runFrames();
+    EXPECT_EQ(Object::findAll<Canvas>().size(), 1);
 }
 
 TEST_F(SaveTest, AFailedWriteIsReportedAndTheNextOneMakesUpForIt) {

@@ -5,7 +5,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/system/application.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/map/map_editor.h"
 #include "gameflow/map/stone_pads.h"
@@ -77,6 +79,25 @@ TEST_F(MapTest, ALinkOrAPipeInThePlaceOfTheMapFileStartsTheLevelWithoutItAtOnce)
         EXPECT_EQ(Object::find("barrel(Clone)"), nullptr);
         begin("karnovel");
     }
+}
+
+TEST_F(MapTest, ADamagedMapFileIsToldOnceAndKept) {
+    const std::string file = Application::persistentFolder() + "/map.json";
+    files::write(file, R"({"mapElements":[{"name":"barrel")");
+    GameManager& game = startLevel("buildingItems: [$props/barrel]");
+    game.mapData.mapElements.push_back({"barrel", {1, 1, 0}, 0});
+    game.SaveMap();
+    EXPECT_EQ(files::read(file), R"({"mapElements":[{"name":"barrel")");
+    const Object* notice = Object::find("Notice(Clone)");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->descendant("Body/Message")->component<Text>()->text,
+                testing::AllOf(testing::HasSubstr("原来的地图文件保持原样"), testing::HasSubstr(file)));
+
+    game.object().destroy();
+    runFrames();
+    startLevel("buildingItems: [$props/barrel]");
+    const auto isNotice = [](const Canvas* canvas) { return canvas->object().name() == "Notice(Clone)"; };
+    EXPECT_EQ(std::ranges::count_if(Object::findAll<Canvas>(), isNotice), 1) << "the notice comes once";
 }
 
 TEST_F(MapTest, TheFileHoldsShortNumbersOnTheGrid) {
