@@ -186,6 +186,16 @@ TEST_F(Mixing, ATuneRepeatsWithWhatRangOnButOpensWithoutIt) {
     EXPECT_LT(std::abs(twice.samples[at] - twice.samples[at - Mixer::speakerCount]), 0.01f);
 }
 
+TEST_F(Mixing, AnySoundRepeatsWhenItIsToldToLoop) {
+    // A sound written to play once, such as a scene may still give a looping source.
+    const AudioClip coin = AudioClip::named("coin");
+    Mixer::play(coin, 1, true);
+    const Sound thrice = listen(listener, 3 * coin.length());
+    const double pass = coin.length();
+    for (const double from : {pass, 2 * pass})
+        EXPECT_NEAR(measure(thrice, from, from + pass).loudest, measure(thrice, 0, pass).loudest, 0.5) << from;
+}
+
 TEST_F(Sounds, ASourcePlaysByTheRealClockWithOrWithoutADevice) {
     Time::setScale(0);
     for (const char* driver : {"dummy", "missing"}) {
