@@ -64,7 +64,10 @@ struct Channel {
     /// Frames left before a stopped sound is silent; none while it plays on.
     std::optional<int> fading;
 
-    const std::vector<float>& samples() const { return repeating ? take->samples.again : take->samples.first; }
+    /// A sound that is not written as a tune has no later passes of its own: it repeats as it first sounded.
+    const std::vector<float>& samples() const {
+        return repeating && !take->samples.again.empty() ? take->samples.again : take->samples.first;
+    }
 };
 
 struct Mixing {

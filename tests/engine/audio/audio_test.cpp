@@ -135,13 +135,10 @@ TEST_F(Mixing, TheLoudestEffectsTogetherOverTheMusicDoNotClip) {
         Mixer::play(AudioClip::named(effects[i].second), 1, false, i % 2 ? 0.3f : -0.3f);
     EXPECT_THAT(measure(listen(listener, 1.5)).peak, Lt(-1));
 
-    // Even a crowd far louder than any game makes is held below full scale.
-    for (int round = 0; round < 8; ++round)
-        for (std::size_t i = 0; i < 4; ++i) {
-            Mixer::play(AudioClip::named(effects[i].second), 1, false);
-            listen(listener, 0.05);
-        }
-    EXPECT_THAT(measure(listen(listener, 0.3)).peak, Lt(-1));
+    // Even a crowd far louder than any game makes, every sound at once, loudest first, is held below full scale.
+    for (const auto& [peak, name] : effects)
+        Mixer::play(AudioClip::named(name), 1, false);
+    EXPECT_THAT(measure(listen(listener, 2)).peak, Lt(-1));
 }
 
 TEST_F(Mixing, TheMasterVolumeGovernsEverySoundAndAStopFadesOut) {
@@ -184,6 +181,16 @@ TEST_F(Mixing, ATuneRepeatsWithWhatRangOnButOpensWithoutIt) {
         ringing.samples.push_back(twice.samples[at + i] - twice.samples[i]);
     EXPECT_GT(measure(ringing).rms, -50);
     EXPECT_LT(std::abs(twice.samples[at] - twice.samples[at - Mixer::speakerCount]), 0.01f);
+}
+
+TEST_F(Mixing, AnySoundRepeatsWhenItIsToldToLoop) {
+    // A sound written to play once, such as a scene may still give a looping source.
+    const AudioClip coin = AudioClip::named("coin");
+    Mixer::play(coin, 1, true);
+    const Sound thrice = listen(listener, 3 * coin.length());
+    const double pass = coin.length();
+    for (const double from : {pass, 2 * pass})
+        EXPECT_NEAR(measure(thrice, from, from + pass).loudest, measure(thrice, 0, pass).loudest, 0.5) << from;
 }
 
 TEST_F(Sounds, ASourcePlaysByTheRealClockWithOrWithoutADevice) {
