@@ -26,7 +26,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-[[noreturn]] void throwEmptyRef();
+/// `handle` is the address of the empty handle, by which the failure can name the setting that it is.
+[[noreturn]] void throwEmptyRef(const void* handle);
 
 /// Reads like a pointer and converts to one. `->` and `*` on an empty handle throw.
 template <class T>
@@ -44,7 +45,7 @@ public:
     T* operator->() const {
         T* target = get();
         if (!target)
-            throwEmptyRef();
+            throwEmptyRef(this);
         return target;
     }
 
