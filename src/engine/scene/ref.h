@@ -33,6 +33,8 @@ private:
 template <class T>
 class Ref {
 public:
+    using Target = T;
+
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), alive_(target ? static_cast<const Referent*>(target)->alive_ : nullptr) {}
