@@ -29,7 +29,8 @@ struct Class {
 struct Scope {
     std::string name;
     int depth;
-    bool isClass;
+    /// Empty for a namespace; else the class's name with its scopes, under which its comments are kept.
+    std::string className;
 };
 
 std::string joined(const std::vector<Scope>& scopes) {
@@ -89,8 +90,9 @@ public:
                 continue;
             }
             const std::string code = codeOf(line);
-            if (!scopes.empty() && scopes.back().isClass && depth == scopes.back().depth + 1 && !comment.empty())
-                note(classes_[scopes.back().name], code, comment);
+            if (!scopes.empty() && !scopes.back().className.empty() && depth == scopes.back().depth + 1 &&
+                !comment.empty())
+                note(classes_[scopes.back().className], code, comment);
             comment.clear();
             open(code, depth, scopes);
             depth += static_cast<int>(std::count(code.begin(), code.end(), '{'));
@@ -127,7 +129,7 @@ private:
             R"(^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::\s*(?:public\s+)?([\w:]+))?[^;]*\{)");
         std::smatch match;
         if (std::regex_search(code, match, space)) {
-            scopes.push_back({dotted(match[1].str()), depth, false});
+            scopes.push_back({dotted(match[1].str()), depth, {}});
         } else if (std::regex_search(code, match, type)) {
             const std::string scope = joined(scopes);
             const std::string name = (scope.empty() ? "" : scope + ".") + match[1].str();
@@ -135,7 +137,7 @@ private:
             held.name = name;
             held.base = dotted(match[2].str());
             held.scope = scope;
-            scopes.push_back({match[1].str(), depth, true});
+            scopes.push_back({match[1].str(), depth, name});
         }
     }
 
