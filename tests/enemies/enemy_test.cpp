@@ -210,15 +210,15 @@ TEST_F(EnemyTest, AChestPaysOnceAndCountsAsNoKill) {
 }
 
 TEST_F(EnemyTest, TheSupporterFollowsAndHealsTheWeakestLivingEnemy) {
-    Enemy& dead = place({-2, 1}, "enablePatrolling: false, canRespawn: false");
+    const Ref<Enemy> dead = &place({-2, 1}, "enablePatrolling: false, canRespawn: false");
     Enemy& wounded = place({2, 1}, "maxHitPoint: 30, enablePatrolling: false");
     auto& supporter = place<main::SupporterEnemy>({0, 1}, "maxHitPoint: 40, triggerLength: 9, chaseLength: 9, "
                                                           "minChaseDistance: 0.3, enablePatrolling: false, "
                                                           "normalChasingAngleRange: 1");
-    hit(dead.object(), 99);
+    hit(dead->object(), 99);
     hit(wounded.object(), 25);
     run(4.5f);
-    EXPECT_EQ(dead.hitPoint(), 0);
+    EXPECT_FALSE(dead) << "it does not come back";
     EXPECT_EQ(wounded.hitPoint(), 15);
     EXPECT_THAT(supporter.object().position(), IsNear(2, 1, 0.31));
 
