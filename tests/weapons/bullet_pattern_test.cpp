@@ -194,7 +194,7 @@ TEST_F(BulletPatternTest, ABadCommandFailsWhenReachedAndTheLineStays) {
     EXPECT_THAT(findPatternFaults("# note\nbc=1,\n----\nsbaa=3"), ElementsAre(HasSubstr("sbaa")));
 }
 
-TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrIsGone) {
+TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrTheLastIsGone) {
     game->screenBottomRightPosition.y = -1.8f;
     RangedWeapon& gun = arm();
     fire(gun, "cd=screenbottom,rso=-90");
@@ -205,6 +205,15 @@ TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrIsGone)
 
     fire(gun, "cd=screenbottom,rso=90");
     EXPECT_TRUE(runUntil([&] { return gun.swingCoolDown() == 0; }, 2));
+
+    fire(gun, "cd=screenbottom,bc=2,rso=90");
+    ASSERT_EQ(flying().size(), 2u);
+    flying().front()->object().destroy();
+    run(0.3f);
+    EXPECT_EQ(gun.swingCoolDown(), 999) << "the other may still arrive";
+    flying().front()->object().destroy();
+    run(0.2f);
+    EXPECT_EQ(gun.swingCoolDown(), 0);
 }
 
 TEST_F(BulletPatternTest, SlowMotionEndsByCommandByWatchdogAndWithTheWeapon) {

@@ -61,6 +61,8 @@ struct ValueType {
     void (*read)(void* value, const Node& node, const Reading& reading);
     void (*copy)(void* to, const void* from, const Remap& remap);
     std::string (*show)(const void* value);
+    /// What a designer writes, as "list of float" or "Damag.ElementType (None, Fire, Ice)".
+    std::string (*name)();
 };
 
 /// Writes the values of a map into the settings of those names.
@@ -212,6 +214,33 @@ struct Codec<std::map<std::string, T>> {
     static std::string show(const Map& map) { return std::to_string(map.size()); }
 };
 
+/// "Weapon.KeyPressType (Full, KeyDown, KeyUp)", with only the first few of a long list of choices.
+std::string enumTypeName(const std::string& name, const std::vector<std::string>& choices);
+
+/// Plain words for the kinds that a scene file spells alike, and the class's own name for the others.
+template <class T>
+std::string typeNameOf() {
+    if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float>)
+        return sceneNameOf(typeid(T));
+    else if constexpr (std::same_as<T, std::string>)
+        return "text";
+    else if constexpr (std::is_enum_v<T>)
+        return enumTypeName(sceneNameOf(typeid(T)), enumNames<T>());
+    else if constexpr (requires { typename Codec<T>::Map; })
+        return "map of text to " + typeNameOf<typename T::mapped_type>();
+    else if constexpr (requires { typename T::value_type; }) {
+        if constexpr (requires { std::tuple_size<T>::value; })
+            return fmt::format("{} of {}", std::tuple_size_v<T>, typeNameOf<typename T::value_type>());
+        else if constexpr (requires(T value) { value.has_value(); })
+            return typeNameOf<typename T::value_type>() + " or none";
+        else
+            return "list of " + typeNameOf<typename T::value_type>();
+    } else if constexpr (requires { typename T::Target; })
+        return "reference to " + typeNameOf<typename T::Target>();
+    else
+        return sceneNameOf(typeid(T));
+}
+
 template <Storable T>
 inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std::make_shared<T>(); },
                                      [](void* value, const Node& node, const Reading& reading) {
@@ -220,6 +249,7 @@ inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std:
                                      [](void* to, const void* from, const Remap& remap) {
                                          Codec<T>::copy(*static_cast<T*>(to), *static_cast<const T*>(from), remap);
                                      },
-                                     [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); }};
+                                     [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); },
+                                     &typeNameOf<T>};
 
 } // namespace korvanth
