@@ -1,5 +1,6 @@
 #include "gameflow/map/palette.h"
 
+#include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "gameflow/map/level_map.h"
@@ -26,7 +27,7 @@ void ChooseBuildingButton::start() {
 void ChooseBuildingButton::choose() const {
     Log::info("ChooseBuildingButton");
     LevelMap& map = *LevelMap::ofLevel();
-    map.chosenBuildingItem = map.findBuildingItem(title->text);
+    map.chosenBuildingItem = map.findBuildingItem(buildingName);
     MapEditor::Instance->createChosenBuildingItemPreview();
 }
 
@@ -38,10 +39,12 @@ void BuildingItemsListView::describe(Schema& schema) {
 void BuildingItemsListView::start() {
     Vec2 place = firstButton;
     for (const Ref<Object>& item : LevelMap::ofLevel()->buildingItems) {
-        const ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
+        ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
         button.object().setName(item->name() + " button");
         button.object().setActive(true);
-        button.title->text = item->name();
+        button.buildingName = item->name();
+        // A template's name is kept for the rules that read it; the edition may give it a name for the palette.
+        button.title->text = TranslateManager::tWithDefaultValue(item->name(), item->name());
         Rect::of(button.object()).setAnchoredPosition(place);
         place += buttonStep;
     }

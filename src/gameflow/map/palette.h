@@ -7,10 +7,12 @@ namespace korvanth {
 
 class Text;
 
-/// Chooses the building item that its title names.
+/// Chooses the building item of its name; its title shows the name that a player reads.
 class ChooseBuildingButton : public Component {
 public:
     Ref<Text> title;
+    /// The building item's template name, which the map file keeps.
+    std::string buildingName;
 
     void describe(Schema& schema) override;
     void start() override;
