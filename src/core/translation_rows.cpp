@@ -108,13 +108,6 @@ constexpr TranslationRow karnovel[] = {
     {"AMULET_ATTACK_SPEED", "射击速度", "Firing speed"},
     {"AMULET_DAMAGE", "子弹伤害", "Bullet Damage"},
     {"AMULET_PENETRATION", "子弹穿透", "Bullet penetration"},
-    // The map editor's palette, by template name.
-    {"barrel", "木桶", "Barrel"},
-    {"pillar", "石柱", "Pillar"},
-    {"brazier", "火盆", "Brazier"},
-    {"Crate", "木箱", "Crate"},
-    {"Spikes", "地刺", "Spikes"},
-    {"arrow trap enemy", "箭塔", "Arrow trap"},
 };
 
 constexpr TranslationRow tembrel[] = {

@@ -1,6 +1,5 @@
 #include "gameflow/map/palette.h"
 
-#include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "gameflow/map/level_map.h"
@@ -33,18 +32,20 @@ void ChooseBuildingButton::choose() const {
 
 void BuildingItemsListView::describe(Schema& schema) {
     Component::describe(schema);
-    KORVANTH_SETTINGS(schema, buttonTemplate);
+    KORVANTH_SETTINGS(schema, buttonTemplate, titles);
 }
 
 void BuildingItemsListView::start() {
     Vec2 place = firstButton;
+    std::size_t index = 0;
     for (const Ref<Object>& item : LevelMap::ofLevel()->buildingItems) {
         ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
         button.object().setName(item->name() + " button");
         button.object().setActive(true);
         button.buildingName = item->name();
-        // A template's name is kept for the rules that read it; the edition may give it a name for the palette.
-        button.title->text = TranslateManager::tWithDefaultValue(item->name(), item->name());
+        // A template's name is kept for the rules and the map file that read it; a player reads the title.
+        button.title->text = index < titles.size() ? titles[index] : item->name();
+        ++index;
         Rect::of(button.object()).setAnchoredPosition(place);
         place += buttonStep;
     }

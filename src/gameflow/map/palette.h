@@ -25,6 +25,8 @@ private:
 class BuildingItemsListView : public Component {
 public:
     Ref<ChooseBuildingButton> buttonTemplate;
+    /// What the buttons show, in the order of the building items; an item past the end shows its template's name.
+    std::vector<std::string> titles;
 
     void describe(Schema& schema) override;
     void start() override;
