@@ -7,8 +7,8 @@
 
 namespace korvanth {
 
-Display Display::window(const std::string& title, Vec2i size) {
-    return Display(makeWindowDevice(title, size));
+Display Display::window(const std::string& title, Vec2i size, WindowSizing sizing) {
+    return Display(makeWindowDevice(title, size, sizing));
 }
 
 Display Display::offScreen(Vec2i size) {
