@@ -59,7 +59,11 @@ float takeTimeLimit(Words& words) {
 // Acting
 
 void click(Play& play, const Line& line) {
-    Hands(play).tap(pressPlace(line.arguments));
+    Hands(play).click(pressPlace(line.arguments));
+}
+
+void flick(Play& play, const Line& line) {
+    Hands(play).flick(pressPlace(line.arguments));
 }
 
 void drag(Play& play, const Line& line) {
@@ -185,6 +189,7 @@ constexpr bool block = true;
 const std::vector<Command> commands{
     {"click", "PLACE", 1, 3, click},
     {"tap", "PLACE", 1, 3, click},
+    {"flick", "PLACE", 1, 3, flick},
     {"rightclick", "PLACE", 1, 3, [](Play& play, const Line& line) { Hands(play).rightClick(pressPlace(line.arguments)); }},
     {"hover", "PLACE", 1, 3, [](Play& play, const Line& line) { Hands(play).pointerMove(movePlace(line.arguments)); }},
     {"drag", "PLACE to PLACE", 3, 7, drag},

@@ -3,6 +3,7 @@
 
 #include "engine/input/input_event.h"
 
+#include <optional>
 #include <span>
 
 namespace korvanth {
@@ -39,6 +40,11 @@ public:
 
     /// Queues an event for the next frame.
     static void post(InputEvent event);
+
+    /// Gives the press of this frame, of the mouse button or of the finger, to the interface: until it is lifted, the
+    /// game sees the button neither pressed nor held nor released. A tap that closes a menu then reaches nothing that
+    /// the menu uncovers.
+    static void claimPress(Key button, std::optional<int> finger);
 };
 
 } // namespace korvanth
