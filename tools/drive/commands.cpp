@@ -2,15 +2,18 @@
 
 #include "condition.h"
 #include "engine/content/address.h"
+#include "engine/scene/screen.h"
 #include "engine/system/text.h"
 #include "engine/widgets/pointer.h"
 #include "hands.h"
+#include "layout.h"
 #include "lookup.h"
 #include "monkey.h"
 #include "play.h"
 #include "walk.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace korvanth::drive {
 namespace {
@@ -123,6 +126,13 @@ void print(Play& play, const Line& line) {
     fmt::print("{} = {}\n", sentence(line.arguments), valueOf(play, line.arguments));
 }
 
+void checkLayout(Play&, const Line&) {
+    const std::vector<std::string> faults = layoutFaults();
+    if (!faults.empty())
+        throw Failure(fmt::format("the screen of {}x{} does not hold:\n    {}", Screen::extent().x, Screen::extent().y,
+                                  fmt::join(faults, "\n    ")));
+}
+
 void tree(Play&, const Line& line) {
     for (const Object* top :
          line.arguments.empty() ? World::current().roots() : std::vector{&findObject(line.arguments[0])})
@@ -209,6 +219,7 @@ const std::vector<Command> commands{
     {"remember", "NAME VALUE", 2, 3, remember},
     {"print", "VALUE", 1, 2, print},
     {"tree", "[OBJECT]", 0, 1, tree},
+    {"layout", "", 0, 0, checkLayout},
     {"shot", "FILE", 1, 1, [](Play& play, const Line& line) { play.savePicture(line.arguments[0]); }},
     {"repeat", "COUNT", 1, 1, repeat, block},
     {"while", "CONDITION within SECONDS", 3, any, loopWhile, block},

@@ -55,6 +55,7 @@ void postUp(Vec2 at) {
 } // namespace
 
 void Hands::pointerDown(Vec2 at) {
+    play_.noteLayout();
     postDown(at);
     play_.step();
 }
@@ -77,6 +78,7 @@ void Hands::click(Vec2 at) {
 }
 
 void Hands::flick(Vec2 at) {
+    play_.noteLayout();
     postDown(at);
     postUp(at);
     play_.step();

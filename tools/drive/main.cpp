@@ -10,10 +10,12 @@ namespace {
 bool run(int argc, char** argv) {
     std::string scriptPath;
     bool check = false;
-    const std::optional<Options> options =
-        parseOptions(argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
-                     {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
-                      {"--check", "Build every scene and template instead of playing", &check}});
+    bool checkLayout = false;
+    const std::optional<Options> options = parseOptions(
+        argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
+        {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
+         {"--check", "Build every scene and template instead of playing", &check},
+         {"--check-layout", "Check the screen before every press, as the layout command does", &checkLayout}});
     if (!options)
         return true;
     if (check)
@@ -23,9 +25,21 @@ bool run(int argc, char** argv) {
 
     const Script script = readScript(scriptPath);
     Play play(*options);
-    runScript(play, script);
-    play.stop();
-    return true;
+    play.checksLayout = checkLayout;
+    // The faults seen before a line failed are told too.
+    const auto tellLayoutFaults = [&play] {
+        for (const auto& [fault, scene] : play.layoutFaults())
+            fmt::print(stderr, "{}: {}\n", scene, fault);
+        return play.layoutFaults().empty();
+    };
+    try {
+        runScript(play, script);
+        play.stop();
+    } catch (const std::exception&) {
+        tellLayoutFaults();
+        throw;
+    }
+    return tellLayoutFaults();
 }
 
 } // namespace

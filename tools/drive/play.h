@@ -31,6 +31,12 @@ public:
     void restart();
 
     void savePicture(const std::string& path);
+
+    /// With `checksLayout`, notes what `layoutFaults` finds on the screen as it is now, each fault once.
+    void noteLayout();
+    /// The faults noted, each with the scene where it was first seen.
+    const std::map<std::string, std::string>& layoutFaults() const { return layoutFaults_; }
+    bool checksLayout = false;
     bool quitAsked() const { return quitAsked_; }
     void throwIfErrorLogged() const;
 
@@ -46,6 +52,7 @@ private:
     Log::Subscription errorWatch_;
     std::optional<Display> display_;
     std::optional<Game> game_;
+    std::map<std::string, std::string> layoutFaults_;
     double elapsed_ = 0;
     int framesAwaitingNetwork_ = 0;
     bool quitAsked_ = false;
