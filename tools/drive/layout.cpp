@@ -89,12 +89,14 @@ bool reachable(const Selectable& control) {
     return false;
 }
 
-/// Neither holds the other: one of them sticks out of the other on some side, by more than rounding.
+/// Up to rounding.
+bool holds(const Bounds& outer, const Bounds& inner) {
+    return outer.widened(slack).contains(inner.min) && outer.widened(slack).contains(inner.max);
+}
+
+/// They share more than rounding, and neither holds the other: one sticks out of the other on some side.
 bool partlyOverlap(const Bounds& a, const Bounds& b) {
     const Bounds shared = a.within(b);
-    const auto holds = [](const Bounds& outer, const Bounds& inner) {
-        return outer.widened(slack).contains(inner.min) && outer.widened(slack).contains(inner.max);
-    };
     return std::min(shared.size().x, shared.size().y) > slack && !holds(a, b) && !holds(b, a);
 }
 
@@ -135,8 +137,7 @@ bool followsPointer(const Object& object) {
 }
 
 bool onPicture(const Bounds& box) {
-    const Bounds picture = Bounds{{}, Screen::extent()}.widened(slack);
-    return picture.contains(box.min) && picture.contains(box.max);
+    return holds({{}, Screen::extent()}, box);
 }
 
 void checkControls(std::vector<std::string>& faults) {
@@ -160,8 +161,6 @@ void checkControls(std::vector<std::string>& faults) {
         }
     }
 }
-
-} // namespace
 
 /// Siblings held to the same points of their parent keep the arrangement that was drawn for them, overlaps and all;
 /// those held to different points come closer or part as the screen changes its shape. A band across the parent is
@@ -241,11 +240,12 @@ void checkCoveredTexts(std::vector<std::string>& faults) {
         bool hidden = false;
         for (auto above = text + 1; above != drawn.end() && !hidden; ++above) {
             const Object& cover = above->graphic->object();
-            if (above->panel == text->panel || cover.isWithin(object) || !above->box.overlaps(text->box))
+            // Siblings are judged as such, by the way they are held.
+            if (above->panel == text->panel || cover.isWithin(object) || cover.parent() == object.parent())
                 continue;
-            hidden = partlyOverlap(above->box, text->box) ? (partly.push_back(&cover), false)
-                                                          : above->box.widened(slack).contains(text->box.min) &&
-                                                                above->box.widened(slack).contains(text->box.max);
+            if (partlyOverlap(above->box, text->box))
+                partly.push_back(&cover);
+            hidden = holds(above->box, text->box);
         }
         if (!hidden)
             for (const Object* cover : partly)
@@ -253,6 +253,8 @@ void checkCoveredTexts(std::vector<std::string>& faults) {
                                              text->graphic->as<Text>()->text));
     }
 }
+
+} // namespace
 
 std::vector<std::string> layoutFaults() {
     std::vector<std::string> faults;
