@@ -140,6 +140,10 @@ bool Input::released(Key key) {
     return state().shows(key, state().released);
 }
 
+bool Input::pressedAnywhere(Key key) {
+    return state().pressed[static_cast<size_t>(key)];
+}
+
 float Input::axis(Axis axis) {
     if (axis == Axis::Horizontal)
         return heldEither(Key::D, Key::Right) - heldEither(Key::A, Key::Left);

@@ -22,6 +22,8 @@ public:
     /// Went down in this frame. A tap shorter than a frame is pressed, held and released in the same one.
     static bool pressed(Key key);
     static bool released(Key key);
+    /// Went down in this frame, also on the interface: for the widgets themselves.
+    static bool pressedAnywhere(Key key);
     /// -1, 0 or 1 from W, A, S, D and the arrows, without smoothing.
     static float axis(Axis axis);
 

@@ -184,7 +184,12 @@ TEST_F(ControlsTest, TogglesOfAGroupExcludeEachOtherAndASliderSnapsAndClamps) {
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersAndKeepsItsKeysFromTheGame) {
-    show("- {name: Name, from: ui/input_field}\n- {name: Note, from: ui/input_field, Rect: {position: [0, 100]}}");
+    show("- {name: Name, from: ui/input_field}\n- {name: Note, from: ui/input_field, Rect: {position: [0, 100]}}\n"
+         "- {name: Go, from: ui/button, Rect: {position: [0, -100]}}");
+    // A press on a button is kept from the game, but not from the field that it takes the keyboard from.
+    click("Note");
+    click("Go");
+    EXPECT_FALSE(get<InputField>("Note").isFocused());
     click("Note");
     click("Name");
     send({InputEvent::composing("nihao"), InputEvent::keyDown(Key::Return), InputEvent::typed("你好吗"),
