@@ -41,6 +41,18 @@ foreach(play IN LISTS plays)
 endforeach()
 
 target_link_libraries(fuzz_tests PRIVATE korvanth_readers)
+
+# A tour of an edition's screens at each of the sizes that players pick, checked before every press.
+file(GLOB tours CONFIGURE_DEPENDS tests/layouts/*.play)
+foreach(tour IN LISTS tours)
+    cmake_path(GET tour STEM name)
+    foreach(size 540x960 720x1280 1280x720 1920x1080)
+        add_test(NAME layout.${name}.${size}
+            COMMAND tests/plays/run $<TARGET_FILE:korvanth-drive> ${tour} --size ${size} --check-layout
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endforeach()
+endforeach()
+
 add_dependencies(programs_tests korvanth korvanth-drive)
 add_test(NAME content COMMAND korvanth-drive --check)
 add_test(NAME window COMMAND tests/programs/real_window $<TARGET_FILE:korvanth> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

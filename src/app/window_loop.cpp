@@ -72,7 +72,10 @@ private:
 
 Display openWindow(const Options& options) {
     const Edition edition = Content(options.contentFolder, options.edition).edition();
-    return Display::window(edition.title, options.size.value_or(edition.window));
+    // A size on the command line is taken as it stands; an edition's own is a shape that must fit the screen.
+    if (options.size)
+        return Display::window(edition.title, *options.size, WindowSizing::Exact);
+    return Display::window(edition.title, edition.window, WindowSizing::FitScreen);
 }
 
 } // namespace

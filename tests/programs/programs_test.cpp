@@ -111,6 +111,23 @@ TEST_F(Programs, TheDriverNamesTheLineThatFailsAndWhy) {
     }
 }
 
+TEST_F(Programs, TheLayoutCheckFindsTextsOutOfTheirBoxesAndThingsThatRunIntoEachOther) {
+    EXPECT_EQ(drive("layout"), 0) << output;
+    const std::pair<const char*, const char*> cases[]{
+        {"set Title:Text.text 灯还没亮，灯还没亮，灯还没亮，灯还没亮", "/Interface/Title \"灯还没亮"},
+        {"set Title:Rect.size [150, 90]", "\"灯还没亮\" breaks into 2 lines"},
+        {"set Kindle:Rect.position [700, 0]", "/Interface/Kindle lies partly outside the picture"},
+        {"set Signal:Rect.size [1200, 100]", "/Interface/Title and /Interface/Signal overlap"},
+    };
+    for (const auto& [change, fault] : cases) {
+        EXPECT_EQ(drive(std::string(change) + "\nwait 0.1\nlayout"), 1) << change;
+        EXPECT_THAT(output, HasSubstr(fault)) << change;
+    }
+    // A play that checks before every press lists what it saw at the end.
+    EXPECT_EQ(run("korvanth-drive showcase --check-layout -", "set Signal:Rect.size [1200, 100]\nclick Kindle"), 1);
+    EXPECT_THAT(output, HasSubstr("Lantern: /Interface/Title and /Interface/Signal overlap"));
+}
+
 TEST_F(Programs, AScriptLoopsIncludesAndRemembers) {
     files::write(folder.path() + "/kindle.play", "tap 50% 315 # the button\n");
     const std::string script = R"(

@@ -2,15 +2,18 @@
 
 #include "condition.h"
 #include "engine/content/address.h"
+#include "engine/scene/screen.h"
 #include "engine/system/text.h"
 #include "engine/widgets/pointer.h"
 #include "hands.h"
+#include "layout.h"
 #include "lookup.h"
 #include "monkey.h"
 #include "play.h"
 #include "walk.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace korvanth::drive {
 namespace {
@@ -59,7 +62,11 @@ float takeTimeLimit(Words& words) {
 // Acting
 
 void click(Play& play, const Line& line) {
-    Hands(play).tap(pressPlace(line.arguments));
+    Hands(play).click(pressPlace(line.arguments));
+}
+
+void flick(Play& play, const Line& line) {
+    Hands(play).flick(pressPlace(line.arguments));
 }
 
 void drag(Play& play, const Line& line) {
@@ -117,6 +124,13 @@ void remember(Play& play, const Line& line) {
 
 void print(Play& play, const Line& line) {
     fmt::print("{} = {}\n", sentence(line.arguments), valueOf(play, line.arguments));
+}
+
+void checkLayout(Play&, const Line&) {
+    const std::vector<std::string> faults = layoutFaults();
+    if (!faults.empty())
+        throw Failure(fmt::format("the screen of {}x{} does not hold:\n    {}", Screen::extent().x, Screen::extent().y,
+                                  fmt::join(faults, "\n    ")));
 }
 
 void tree(Play&, const Line& line) {
@@ -185,6 +199,7 @@ constexpr bool block = true;
 const std::vector<Command> commands{
     {"click", "PLACE", 1, 3, click},
     {"tap", "PLACE", 1, 3, click},
+    {"flick", "PLACE", 1, 3, flick},
     {"rightclick", "PLACE", 1, 3, [](Play& play, const Line& line) { Hands(play).rightClick(pressPlace(line.arguments)); }},
     {"hover", "PLACE", 1, 3, [](Play& play, const Line& line) { Hands(play).pointerMove(movePlace(line.arguments)); }},
     {"drag", "PLACE to PLACE", 3, 7, drag},
@@ -204,6 +219,7 @@ const std::vector<Command> commands{
     {"remember", "NAME VALUE", 2, 3, remember},
     {"print", "VALUE", 1, 2, print},
     {"tree", "[OBJECT]", 0, 1, tree},
+    {"layout", "", 0, 0, checkLayout},
     {"shot", "FILE", 1, 1, [](Play& play, const Line& line) { play.savePicture(line.arguments[0]); }},
     {"record", "FILE", 1, 1, [](Play& play, const Line& line) { play.recordSound(line.arguments[0]); }},
     {"repeat", "COUNT", 1, 1, repeat, block},

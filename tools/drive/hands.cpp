@@ -39,15 +39,24 @@ std::string obstacle(const Object& object) {
     return control && !control->isInteractable() ? "is disabled" : "";
 }
 
-} // namespace
-
-void Hands::pointerDown(Vec2 at) {
+void postDown(Vec2 at) {
     if (Application::isMobile()) {
         Input::post(InputEvent::touchDown(firstFinger, at));
     } else {
         Input::post(InputEvent::mouseMove(at));
         Input::post(InputEvent::keyDown(Key::MouseLeft));
     }
+}
+
+void postUp(Vec2 at) {
+    Input::post(Application::isMobile() ? InputEvent::touchUp(firstFinger, at) : InputEvent::keyUp(Key::MouseLeft));
+}
+
+} // namespace
+
+void Hands::pointerDown(Vec2 at) {
+    play_.noteLayout();
+    postDown(at);
     play_.step();
 }
 
@@ -57,15 +66,22 @@ void Hands::pointerMove(Vec2 to) {
 }
 
 void Hands::pointerUp() {
-    Input::post(Application::isMobile() ? InputEvent::touchUp(firstFinger, Input::pointerPosition())
-                                        : InputEvent::keyUp(Key::MouseLeft));
+    postUp(Input::pointerPosition());
     play_.step();
 }
 
-void Hands::tap(Vec2 at) {
+void Hands::click(Vec2 at) {
     pointerDown(at);
     pointerUp();
-    // A scene that the tap has asked for starts in this frame.
+    // A scene that the click has asked for starts in this frame.
+    play_.step();
+}
+
+void Hands::flick(Vec2 at) {
+    play_.noteLayout();
+    postDown(at);
+    postUp(at);
+    play_.step();
     play_.step();
 }
 

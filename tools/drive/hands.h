@@ -23,7 +23,10 @@ public:
     void pointerMove(Vec2 to);
     void pointerUp();
 
-    void tap(Vec2 at);
+    /// The button goes down in one frame and up in the next.
+    void click(Vec2 at);
+    /// Down and up in the same frame, as a quick finger or a fast mouse does.
+    void flick(Vec2 at);
     void rightClick(Vec2 at);
     void drag(Vec2 from, Vec2 to);
     void wheel(float notches);

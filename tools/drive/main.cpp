@@ -12,11 +12,13 @@ bool run(int argc, char** argv) {
     std::string scriptPath;
     bool check = false;
     std::string described;
-    const std::optional<Options> options =
-        parseOptions(argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
-                     {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
-                      {"--check", "Build every scene and template instead of playing", &check},
-                      {"--describe", "Print a component's settings and operations, as main.Enemy", &described}});
+    bool checkLayout = false;
+    const std::optional<Options> options = parseOptions(
+        argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
+        {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
+         {"--check", "Build every scene and template instead of playing", &check},
+         {"--check-layout", "Check the screen before every press, as the layout command does", &checkLayout},
+         {"--describe", "Print a component's settings and operations, as main.Enemy", &described}});
     if (!options)
         return true;
     if (check)
@@ -30,9 +32,21 @@ bool run(int argc, char** argv) {
 
     const Script script = readScript(scriptPath);
     Play play(*options);
-    runScript(play, script);
-    play.finish();
-    return true;
+    play.checksLayout = checkLayout;
+    // The faults seen before a line failed are told too.
+    const auto tellLayoutFaults = [&play] {
+        for (const auto& [fault, scene] : play.layoutFaults())
+            fmt::print(stderr, "{}: {}\n", scene, fault);
+        return play.layoutFaults().empty();
+    };
+    try {
+        runScript(play, script);
+        play.finish();
+    } catch (const std::exception&) {
+        tellLayoutFaults();
+        throw;
+    }
+    return tellLayoutFaults();
 }
 
 } // namespace

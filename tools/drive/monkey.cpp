@@ -70,7 +70,7 @@ private:
         if (buttons.empty())
             return;
         ++clicks_;
-        hands_.tap(Pointer::screenCenter(pick(buttons)->object()));
+        hands_.click(Pointer::screenCenter(pick(buttons)->object()));
     }
 
     void move() {
@@ -79,7 +79,7 @@ private:
         play_.step();
     }
 
-    void tap() { hands_.tap(anywhere()); }
+    void tap() { hands_.click(anywhere()); }
 
     void drag() {
         const Vec2 from = anywhere();

@@ -1,9 +1,11 @@
 #include "play.h"
 
+#include "engine/content/scenes.h"
 #include "engine/render/world_drawing.h"
 #include "engine/scene/screen.h"
 #include "engine/system/application.h"
 #include "engine/system/http.h"
+#include "layout.h"
 #include "script.h"
 
 #include <thread>
@@ -70,6 +72,12 @@ void Play::savePicture(const std::string& path) {
         files::makeFolders(path.substr(0, slash + 1));
     drawWorld(*display_);
     display_->savePicture(path);
+}
+
+void Play::noteLayout() {
+    if (checksLayout)
+        for (std::string& fault : drive::layoutFaults())
+            layoutFaults_.try_emplace(std::move(fault), Scenes::activeName());
 }
 
 void Play::throwIfErrorLogged() const {

@@ -36,6 +36,12 @@ public:
     void savePicture(const std::string& path);
     /// What the mixer plays from now to the end, into a WAV file.
     void recordSound(std::string path) { speakers_.record(std::move(path)); }
+
+    /// With `checksLayout`, notes what `layoutFaults` finds on the screen as it is now, each fault once.
+    void noteLayout();
+    /// The faults noted, each with the scene where it was first seen.
+    const std::map<std::string, std::string>& layoutFaults() const { return layoutFaults_; }
+    bool checksLayout = false;
     bool quitAsked() const { return quitAsked_; }
     void throwIfErrorLogged() const;
 
@@ -53,6 +59,7 @@ private:
     Log::Subscription errorWatch_;
     std::optional<Display> display_;
     std::optional<Game> game_;
+    std::map<std::string, std::string> layoutFaults_;
     double elapsed_ = 0;
     int framesAwaitingNetwork_ = 0;
     bool quitAsked_ = false;

@@ -21,10 +21,14 @@ struct InputState : Service {
     KeySet down;
     KeySet pressed;
     KeySet released;
+    /// Pressed on the interface; hidden from the game until released.
+    KeySet claimed;
     std::optional<Vec2> pointer;
     std::vector<Touch> touches;
     /// The finger that stands in for the mouse: the one that touched an empty screen.
     std::optional<int> leadingFinger;
+    /// The one that did in this frame, also if it has been lifted since.
+    std::optional<int> framesLeadingFinger;
     float wheel = 0;
     bool typing = false;
 
@@ -32,6 +36,9 @@ struct InputState : Service {
         pressed.reset();
         released.reset();
         wheel = 0;
+        // A claim lasts as long as its button was down when the frame began, and so covers the frame of its release.
+        claimed &= down;
+        framesLeadingFinger = leadingFinger;
         events = std::exchange(queued, {});
         for (const InputEvent& event : events)
             take(event);
@@ -48,7 +55,7 @@ struct InputState : Service {
     void takeTouch(const InputEvent& event) {
         if (event.type == InputEvent::Type::TouchDown) {
             if (touches.empty())
-                leadingFinger = event.finger;
+                framesLeadingFinger = leadingFinger = event.finger;
             std::erase_if(touches, [&](const Touch& touch) { return touch.finger == event.finger; });
             touches.push_back({event.finger});
         }
@@ -65,6 +72,11 @@ struct InputState : Service {
         setDown(Key::MouseLeft, !lifted);
         if (lifted)
             leadingFinger.reset();
+    }
+
+    bool shows(Key key, const KeySet& keys) const {
+        const auto index = static_cast<size_t>(key);
+        return keys[index] && !claimed[index];
     }
 
     void releaseAll() {
@@ -117,15 +129,19 @@ float heldEither(Key key, Key other) {
 } // namespace
 
 bool Input::held(Key key) {
-    return state().down[static_cast<size_t>(key)] || pressed(key);
+    return state().shows(key, state().down) || pressed(key);
 }
 
 bool Input::pressed(Key key) {
-    return state().pressed[static_cast<size_t>(key)];
+    return state().shows(key, state().pressed);
 }
 
 bool Input::released(Key key) {
-    return state().released[static_cast<size_t>(key)];
+    return state().shows(key, state().released);
+}
+
+bool Input::pressedAnywhere(Key key) {
+    return state().pressed[static_cast<size_t>(key)];
 }
 
 float Input::axis(Axis axis) {
@@ -160,6 +176,14 @@ void Input::setTyping(bool typing) {
 
 void Input::post(InputEvent event) {
     state().queued.push_back(std::move(event));
+}
+
+void Input::claimPress(Key button, std::optional<int> finger) {
+    InputState& input = state();
+    const auto index = static_cast<size_t>(button);
+    // Of several fingers only the first is a button, and the others leave it alone.
+    if ((!finger || finger == input.framesLeadingFinger) && (input.pressed[index] || input.down[index]))
+        input.claimed.set(index);
 }
 
 } // namespace korvanth

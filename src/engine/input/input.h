@@ -3,6 +3,7 @@
 
 #include "engine/input/input_event.h"
 
+#include <optional>
 #include <span>
 
 namespace korvanth {
@@ -21,6 +22,8 @@ public:
     /// Went down in this frame. A tap shorter than a frame is pressed, held and released in the same one.
     static bool pressed(Key key);
     static bool released(Key key);
+    /// Went down in this frame, also on the interface: for the widgets themselves.
+    static bool pressedAnywhere(Key key);
     /// -1, 0 or 1 from W, A, S, D and the arrows, without smoothing.
     static float axis(Axis axis);
 
@@ -39,6 +42,11 @@ public:
 
     /// Queues an event for the next frame.
     static void post(InputEvent event);
+
+    /// Gives the press of this frame, of the mouse button or of the finger, to the interface: until it is lifted, the
+    /// game sees the button neither pressed nor held nor released. A tap that closes a menu then reaches nothing that
+    /// the menu uncovers.
+    static void claimPress(Key button, std::optional<int> finger);
 };
 
 } // namespace korvanth

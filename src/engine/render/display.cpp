@@ -16,8 +16,8 @@ constexpr int mostFramesHeld = 30;
 
 } // namespace
 
-Display Display::window(const std::string& title, Vec2i size) {
-    return Display(makeWindowDevice(title, size), std::make_unique<Rasteriser>(drawingThreads));
+Display Display::window(const std::string& title, Vec2i size, WindowSizing sizing) {
+    return Display(makeWindowDevice(title, size, sizing), std::make_unique<Rasteriser>(drawingThreads));
 }
 
 // A picture without a screen has all its pictures drawn at once, so that the same run gives the same picture.

@@ -13,10 +13,13 @@ class Painter;
 class PostEffects;
 class Rasteriser;
 
+/// Whether a window takes its size as it stands, or as a shape to be scaled down until it fits the screen.
+enum class WindowSizing { Exact, FitScreen };
+
 class Display {
 public:
-    /// Opens a window. Throws, with advice, if the machine has no screen to put it on.
-    static Display window(const std::string& title, Vec2i size);
+    /// Opens a window in the middle of the screen. Throws, with advice, if the machine has no screen to put it on.
+    static Display window(const std::string& title, Vec2i size, WindowSizing sizing);
     static Display offScreen(Vec2i size);
 
     Display(Display&&) noexcept;

@@ -29,7 +29,10 @@ void CanvasGroup::describe(Schema& schema) {
 }
 
 Bounds Mask::windowFor(const Object& object) {
-    Bounds window{{}, Screen::extent()};
+    return openingWithin(object, {{}, Screen::extent()});
+}
+
+Bounds Mask::openingWithin(const Object& object, Bounds window) {
     for (const Object* above = object.parent(); above; above = above->parent()) {
         const Mask* mask = above->component<Mask>();
         if (!mask || !mask->isRunning())

@@ -26,6 +26,8 @@ class Mask : public Widget {
 public:
     /// The part of the screen that the masks above an object leave to it.
     static Bounds windowFor(const Object& object);
+    /// The part of the window that the masks above the object leave to it, also where the window leaves the screen.
+    static Bounds openingWithin(const Object& object, Bounds window);
 };
 
 } // namespace korvanth

@@ -41,7 +41,7 @@ void InputField::update() {
     for (const InputEvent& event : Input::events())
         if (focused_)
             take(event);
-    if (Input::pressed(Key::MouseLeft) && Pointer::clickTargetAt(Input::pointerPosition()) != &object())
+    if (Input::pressedAnywhere(Key::MouseLeft) && Pointer::clickTargetAt(Input::pointerPosition()) != &object())
         unfocus();
     show();
 }

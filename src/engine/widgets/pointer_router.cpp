@@ -1,8 +1,10 @@
 #include "engine/widgets/pointer_router.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/failure.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/pointer.h"
+#include "engine/widgets/selectable.h"
 
 namespace korvanth {
 namespace {
@@ -72,6 +74,9 @@ void PointerRouter::press(int pointer, Key button, Vec2 point) {
     contact.pressed = listeningObject<PointerListener>(event.hovered);
     contact.dragTarget = listeningObject<DragListener>(event.hovered);
     contacts_.push_back(contact);
+    // What a button opens or closes must not take the same press as a move in the game.
+    if (contact.pressed && contact.pressed->component<Selectable>())
+        Input::claimPress(button, pointer == PointerEvent::mouse ? std::nullopt : std::optional(pointer));
     tell(contact.pressed, &PointerListener::onPointerDown, event);
 }
 

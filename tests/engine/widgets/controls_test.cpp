@@ -47,6 +47,32 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenLetGoOnItAndEveryPressGetsItsRelease) 
     EXPECT_EQ(takeHeard(), "");
 }
 
+TEST_F(ControlsTest, APressOnAButtonIsHiddenFromTheGameUntilItIsLifted) {
+    show("- {name: Go, from: ui/button}");
+    Button& button = get<Button>("Go");
+    button.onClick.add(button, [&button] { button.object().setActive(false); });
+    const Vec2 center = centerOf("Go");
+    const auto seen = [] {
+        return std::tuple(Input::pressed(Key::MouseLeft), Input::held(Key::MouseLeft), Input::released(Key::MouseLeft));
+    };
+
+    // The button hides itself at once, and the game must still not take the tap for one of its own.
+    send({InputEvent::touchDown(0, center), InputEvent::touchUp(0, center)});
+    EXPECT_EQ(seen(), std::tuple(false, false, false));
+    button.object().setActive(true);
+    pressAt(center);
+    EXPECT_EQ(seen(), std::tuple(false, false, false));
+    releaseAt(center);
+    EXPECT_EQ(seen(), std::tuple(false, false, false));
+
+    send({InputEvent::touchDown(0, {900, 100}), InputEvent::touchUp(0, {900, 100})});
+    EXPECT_EQ(seen(), std::tuple(true, true, true));
+    pressAt({900, 100});
+    EXPECT_EQ(seen(), std::tuple(true, true, false));
+    releaseAt({900, 100});
+    EXPECT_EQ(seen(), std::tuple(false, false, true));
+}
+
 TEST_F(ControlsTest, LockedCoveredAndMaskedButtonsDoNotClick) {
     const char* const cases[] = {
         "- {name: Go, from: ui/button, Button: {interactable: false}}",
@@ -158,7 +184,12 @@ TEST_F(ControlsTest, TogglesOfAGroupExcludeEachOtherAndASliderSnapsAndClamps) {
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersAndKeepsItsKeysFromTheGame) {
-    show("- {name: Name, from: ui/input_field}\n- {name: Note, from: ui/input_field, Rect: {position: [0, 100]}}");
+    show("- {name: Name, from: ui/input_field}\n- {name: Note, from: ui/input_field, Rect: {position: [0, 100]}}\n"
+         "- {name: Go, from: ui/button, Rect: {position: [0, -100]}}");
+    // A press on a button is kept from the game, but not from the field that it takes the keyboard from.
+    click("Note");
+    click("Go");
+    EXPECT_FALSE(get<InputField>("Note").isFocused());
     click("Note");
     click("Name");
     send({InputEvent::composing("nihao"), InputEvent::keyDown(Key::Return), InputEvent::typed("你好吗"),

@@ -4,6 +4,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/math/geometry.h"
+#include "engine/render/display.h"
 
 #include <memory>
 #include <optional>
@@ -77,6 +78,6 @@ public:
 /// Draws in memory with the processor.
 std::unique_ptr<Device> makeSoftwareDevice(Vec2i size);
 /// Draws in a new window with the graphics card. Throws if there is no screen.
-std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size);
+std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size, WindowSizing sizing);
 
 } // namespace korvanth

@@ -1,4 +1,5 @@
 #include "engine/render/backend/device.h"
+#include "engine/render/window_placement.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -55,9 +56,12 @@ public:
 /// Gathers triangles for as long as their picture and their mix stay the same, and sends them as one batch.
 class WindowDevice final : public Device {
 public:
-    WindowDevice(const std::string& title, Vec2i size) {
+    WindowDevice(const std::string& title, Vec2i size, WindowSizing sizing) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        const WindowPlacement place = sizing == WindowSizing::FitScreen
+                                          ? fitWindow(size, usableArea())
+                                          : WindowPlacement{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size};
+        window_.reset(SDL_CreateWindow(title.c_str(), place.corner.x, place.corner.y, place.size.x, place.size.y,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL));
         if (window_)
             renderer_.reset(
@@ -132,6 +136,14 @@ private:
         Owned<SDL_Texture> texture;
     };
 
+    /// Of the first screen; all of it where the desktop does not say.
+    static ScreenArea usableArea() {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0)
+            failToOpen(fmt::format("the screen's size is unknown ({})", SDL_GetError()));
+        return {{area.x, area.y}, {area.w, area.h}};
+    }
+
     static SDL_Texture* textureOf(const Surface& surface) {
         return static_cast<const TextureSurface&>(surface).texture.get();
     }
@@ -158,8 +170,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size) {
-    return std::make_unique<WindowDevice>(title, size);
+std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size, WindowSizing sizing) {
+    return std::make_unique<WindowDevice>(title, size, sizing);
 }
 
 } // namespace korvanth
