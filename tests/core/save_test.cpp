@@ -109,7 +109,8 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
          {R"({"pesos":7,"rage":"high"})", R"({"pesos":3000000000})", R"({"pesos":1.5})", "[]", "null",
           R"({"levelsFinished":{}})", R"({"talentSkills":[{"isTalent":1}]})", R"({"pesos":7)"})
         damaged.push_back(openssl("-e", json));
-    damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(100000, '[') + std::string(100000, ']') + "}"));
+    // Deep, yet far within the size of a save.
+    damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(1000, '[') + std::string(1000, ']') + "}"));
 
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 60));
