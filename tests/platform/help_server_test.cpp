@@ -4,6 +4,7 @@
 #include "app/components.h"
 #include "engine/system/application.h"
 #include "engine/system/cipher.h"
+#include "engine/system/http.h"
 #include "gameflow/game_manager.h"
 #include "support/loopback_server.h"
 #include "support/world_test.h"
@@ -94,9 +95,12 @@ TEST_F(HelpServerTest, ErrorsAreReportedOnceAndEscapedButWarningsNot) {
 TEST_F(HelpServerTest, AnErrorNamesFilesOfThePersistentFolderFromThere) {
     build("GlobalExceptionManager: {}");
     const std::string folder = Application::persistentFolder();
-    Log::error("cannot read {}/data/test.xml in {}", folder, folder);
+    Log::error("cannot read {}/data/test.xml in {}.", folder, folder);
+    // Another folder whose path begins with that of ours is named as it stands.
+    Log::error("{}-old/log.txt", folder);
     runFrames();
-    EXPECT_THAT(received(1), ElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+.&t2="));
+    EXPECT_THAT(received(2), UnorderedElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+..&t2=",
+                                                  "/error?t1=" + urlEscape(folder + "-old/log.txt") + "&t2="));
     takeErrors();
 }
 
