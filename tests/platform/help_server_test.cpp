@@ -4,7 +4,7 @@
 #include "app/components.h"
 #include "engine/system/application.h"
 #include "engine/system/cipher.h"
-#include "engine/system/http.h"
+#include "engine/system/text.h"
 #include "gameflow/game_manager.h"
 #include "support/loopback_server.h"
 #include "support/world_test.h"
@@ -99,8 +99,9 @@ TEST_F(HelpServerTest, AnErrorNamesFilesOfThePersistentFolderFromThere) {
     // Another folder whose path begins with that of ours is named as it stands.
     Log::error("{}-old/log.txt", folder);
     runFrames();
-    EXPECT_THAT(received(2), UnorderedElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+..&t2=",
-                                                  "/error?t1=" + urlEscape(folder + "-old/log.txt") + "&t2="));
+    EXPECT_THAT(received(2),
+                UnorderedElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+..&t2=",
+                                     "/error?t1=" + replaceAll(folder + "-old/log.txt", "/", "%2F") + "&t2="));
     takeErrors();
 }
 
