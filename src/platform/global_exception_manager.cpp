@@ -6,12 +6,35 @@
 #include "engine/system/text.h"
 #include "platform/help_server.h"
 
+#include <cctype>
+
 namespace korvanth {
 namespace {
 
-/// Files of the persistent folder are named from there: its path holds the player's name.
+/// Whether a character after a path continues its last name. A full stop is taken to end the sentence instead, so
+/// that the folder is never named when in doubt.
+bool continuesName(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
+
+/// Files of the persistent folder are named from there: its path holds the player's name. Only the folder itself is
+/// named so, not a longer folder that begins with its path, nor the letters of a short folder within other words.
 std::string withoutPersistentFolder(const std::string& text, const std::string& folder) {
-    return replaceAll(replaceAll(text, folder + "/", ""), folder, ".");
+    if (folder.empty())
+        return text;
+    std::string shown;
+    std::size_t done = 0;
+    for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 1)) {
+        const std::size_t end = at + folder.size();
+        const bool joinedBefore = at > 0 && (continuesName(text[at - 1]) || text[at - 1] == '.');
+        const bool joinedAfter = end < text.size() && continuesName(text[end]);
+        if (at < done || joinedBefore || joinedAfter)
+            continue;
+        const bool withFile = end < text.size() && text[end] == '/';
+        shown.append(text, done, at - done).append(withFile ? "" : ".");
+        done = end + (withFile ? 1 : 0);
+    }
+    return shown.append(text, done);
 }
 
 } // namespace

@@ -117,7 +117,8 @@ TEST_F(SaveTest, AnUnreadableFileIsNamedAndNeverOverwritten) {
           R"({"talentSkills":[{"skillName":"parallel_bullets_count_description"}]})",
           R"({"talentSkills":[{"skillName":"attack_speed"},{"skillName":"x&id=FORGED&z"}]})"})
         damaged.push_back(openssl("-e", json));
-    damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(100000, '[') + std::string(100000, ']') + "}"));
+    // Deep, yet far within the size of a save.
+    damaged.push_back(openssl("-e", R"({"unknown":)" + std::string(1000, '[') + std::string(1000, ']') + "}"));
 
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 60));

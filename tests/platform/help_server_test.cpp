@@ -101,9 +101,13 @@ TEST_F(HelpServerTest, ErrorsAreReportedOnceAndEscapedButWarningsNot) {
 TEST_F(HelpServerTest, AnErrorNamesFilesOfThePersistentFolderFromThere) {
     build("GlobalExceptionManager: {}");
     const std::string folder = Application::persistentFolder();
-    Log::error("cannot read {}/data/test.xml in {}", folder, folder);
+    Log::error("cannot read {}/data/test.xml in {}.", folder, folder);
+    // Another folder whose path begins with that of ours is named as it stands.
+    Log::error("{}-old/log.txt", folder);
     runFrames();
-    EXPECT_THAT(received(1), ElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+.&t2="));
+    EXPECT_THAT(received(2),
+                UnorderedElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+..&t2=",
+                                     "/error?t1=" + replaceAll(folder + "-old/log.txt", "/", "%2F") + "&t2="));
     takeErrors();
 }
 

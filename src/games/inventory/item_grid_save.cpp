@@ -79,7 +79,12 @@ XmlElement ItemGrid::Save() const {
     XmlElement block{blockName};
     for (const Stack& stack : allItemData_)
         block.children.push_back(writeStack(*stack));
-    files::write(document(), xml::appendToRoot(readDocument(), block));
+    const std::string grown = xml::appendToRoot(readDocument(), block);
+    // Written, a document beyond the limit could never be read again, and every block in it would be lost.
+    if (grown.size() > maxDocumentSize)
+        throw std::runtime_error(
+            fmt::format("{} would grow beyond the {} bytes that it may hold", document().path(), maxDocumentSize));
+    files::write(document(), grown);
     Log::info("Save completed!");
     return block;
 }

@@ -171,6 +171,17 @@ TEST_F(InventoryTest, ADocumentNestedTooDeeplyIsNeitherLoadedNorGrown) {
     EXPECT_THAT(sizes(), ElementsAre(7));
 }
 
+TEST_F(InventoryTest, ADocumentIsNotGrownBeyondWhatCanBeReadBack) {
+    grid().AddItem(apple, 7);
+    // A text just within the limit of what is read.
+    const std::string full = "<saves>" + std::string((std::size_t{16} << 20) - 32, 'x') + "</saves>";
+    files::write(savePath(), full);
+
+    EXPECT_THAT([] { grid().Save(); }, ThrowsMessage<std::exception>(HasSubstr("would grow beyond")));
+    EXPECT_EQ(files::read(savePath()), full);
+    EXPECT_NO_THROW(grid().loadLatest());
+}
+
 TEST_F(InventoryTest, ADataFolderThatLinksElsewhereIsNotWrittenThrough) {
     const files::TemporaryFolder elsewhere;
     const std::string data = Application::dataFolder();
