@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -44,7 +45,9 @@ struct Font::Face {
         ~Library() { TTF_Quit(); }
     } library;
     Handle measuring{nullptr, TTF_CloseFont};
+    /// Drawing changes the handle's size, so one thread at a time has it.
     Handle drawing{nullptr, TTF_CloseFont};
+    std::mutex drawingLock;
     std::unordered_map<char32_t, float> advances;
 };
 
@@ -76,6 +79,7 @@ float Font::advance(char32_t code, bool bold) {
 }
 
 GlyphShape Font::shape(char32_t code, int pixelSize, float growth) {
+    std::unique_lock lock(face_->drawingLock);
     TTF_Font* font = face_->drawing.get();
     TTF_SetFontSize(font, pixelSize);
     int left = 0, right = 0, top = 0;
@@ -85,6 +89,7 @@ GlyphShape Font::shape(char32_t code, int pixelSize, float growth) {
     // The library draws a whole line box, which it widens where the glyph sticks out of it.
     GlyphShape shape{Bitmap::take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), "a letter"),
                      {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
+    lock.unlock();
     // A clear margin keeps the edges smooth when the glyph is turned or scaled.
     const int margin = int(std::ceil(growth)) + 1;
     return {grown(shape.bitmap, growth, margin), {shape.corner.x - margin, shape.corner.y + margin}};

@@ -27,7 +27,8 @@ public:
     ~Font();
 
     float advance(char32_t code, bool bold);
-    /// `growth` widens the shape by so many pixels on every side, for bold letters and for outlines.
+    /// `growth` widens the shape by so many pixels on every side, for bold letters and for outlines. Unlike the rest,
+    /// it may be called from any thread.
     GlyphShape shape(char32_t code, int pixelSize, float growth);
 
 private:

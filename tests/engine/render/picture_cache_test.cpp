@@ -52,14 +52,28 @@ TEST_F(BackgroundPictures, TheNearestSizeAtHandStandsInForANewOne) {
     EXPECT_NE(awaitOwn(disc, 2).surface, small);
 }
 
+TEST_F(BackgroundPictures, ALetterComesOnceItIsDrawnAndStandsWhereItWouldHaveStoodAtOnce) {
+    EXPECT_EQ(pictures.glyph(U'字', 24, 0).surface, nullptr);
+    PictureCache atOnce(*device);
+    const Picture& expected = atOnce.glyph(U'字', 24, 0);
+    for (int frame = 0; !pictures.glyph(U'字', 24, 0).surface; ++frame) {
+        ASSERT_LT(frame, 5000);
+        pictures.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const Picture& drawn = pictures.glyph(U'字', 24, 0);
+    EXPECT_EQ(drawn.extent.min, expected.extent.min);
+    EXPECT_EQ(drawn.extent.max, expected.extent.max);
+}
+
 TEST(Rasteriser, HandsOutEachResultOnceAndPassesOnWhatAJobThrew) {
     Rasteriser background(2);
-    const auto ticket = background.submit([] { return Bitmap({3, 2}); });
-    const auto broken = background.submit([]() -> Bitmap { throw std::runtime_error("no pixels"); });
+    const auto ticket = background.submit([] { return Drawing{Bitmap({3, 2}), {}}; });
+    const auto broken = background.submit([]() -> Drawing { throw std::runtime_error("no pixels"); });
     const auto await = [&](Rasteriser::Ticket which) {
         for (int tries = 0; tries < 5000; ++tries) {
-            if (std::optional<Bitmap> result = background.take(which))
-                return *result;
+            if (std::optional<Drawing> result = background.take(which))
+                return result->bitmap;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         throw std::logic_error("never finished");

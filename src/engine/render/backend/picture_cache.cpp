@@ -30,6 +30,9 @@ constexpr float growthStepsPerPixel = 4;
 /// A frame that lacks more of the screen than this is not worth showing: the one before it stays up a little longer.
 constexpr float lackingShare = 0.25f;
 
+/// What stands for a picture that is not ready.
+const Picture nothing;
+
 float scaleOf(int sizeStep) {
     return std::exp2(float(sizeStep) / stepsPerDoubling);
 }
@@ -85,10 +88,26 @@ const Picture& PictureCache::glyph(char32_t code, int pixelSize, float growth) {
     if (const auto known = entries_.find(key); known != entries_.end())
         return shown(known->second);
 
-    const auto [bitmap, corner] = Font::standard().shape(code, pixelSize, float(key.growthStep) / growthStepsPerPixel);
+    const float grown = float(key.growthStep) / growthStepsPerPixel;
+    if (background_) {
+        // A letter that first shows in a line of new text comes a frame or two after the others.
+        if (!drawing_.contains(key))
+            drawing_[key] = background_->submit([code, pixelSize, grown] {
+                GlyphShape shape = Font::standard().shape(code, pixelSize, grown);
+                return Drawing{std::move(shape.bitmap), shape.corner};
+            });
+        lackingPixels_ += float(pixelSize * pixelSize);
+        return nothing;
+    }
+    auto [bitmap, corner] = Font::standard().shape(code, pixelSize, grown);
+    return shown(storeGlyph(key, {std::move(bitmap), corner}));
+}
+
+PictureCache::Entry& PictureCache::storeGlyph(const Key& key, const Drawing& drawing) {
+    const auto& [bitmap, corner] = drawing;
     Entry& entry = bitmap.pixels.empty() ? entries_[key] : store(key, bitmap);
     entry.picture.extent = {toVec2({corner.x, corner.y - bitmap.size.y}), toVec2({corner.x + bitmap.size.x, corner.y})};
-    return shown(entry);
+    return entry;
 }
 
 const Picture& PictureCache::white() {
@@ -105,13 +124,12 @@ const Picture* PictureCache::inTheBackground(const Key& key, const Artwork& artw
         std::function<Bitmap()> job = artwork.rasterizeLater(scaleOf(key.sizeStep));
         if (!job)
             return nullptr;
-        if (key.kind == Kind::Silhouette)
-            job = [draw = std::move(job)] {
-                Bitmap bitmap = draw();
+        drawing_[key] = background_->submit([draw = std::move(job), silhouette = key.kind == Kind::Silhouette] {
+            Bitmap bitmap = draw();
+            if (silhouette)
                 makeSilhouette(bitmap);
-                return bitmap;
-            };
-        drawing_[key] = background_->submit(std::move(job));
+            return Drawing{std::move(bitmap), {}};
+        });
     }
 
     // The nearest size already at hand will do for a frame or two.
@@ -125,15 +143,14 @@ const Picture* PictureCache::inTheBackground(const Key& key, const Artwork& artw
 
     const Vec2 pixels = artwork.size * (pixelsPerUnit * scale);
     lackingPixels_ += pixels.x * pixels.y;
-    static const Picture nothing;
     return &nothing;
 }
 
 void PictureCache::takeFinished() {
     for (auto at = drawing_.begin(); at != drawing_.end();) {
-        std::optional<Bitmap> bitmap;
+        std::optional<Drawing> drawing;
         try {
-            bitmap = background_->take(at->second);
+            drawing = background_->take(at->second);
         } catch (const std::exception& failure) {
             // It stays without pixels rather than being tried again in every frame.
             Log::error("{}", failure.what());
@@ -141,11 +158,13 @@ void PictureCache::takeFinished() {
             at = drawing_.erase(at);
             continue;
         }
-        if (!bitmap) {
+        if (!drawing) {
             ++at;
             continue;
         }
-        shown(store(at->first, *bitmap, !entries_.contains(at->first)));
+        const Key& key = at->first;
+        shown(key.kind == Kind::Glyph ? storeGlyph(key, *drawing)
+                                      : store(key, drawing->bitmap, !entries_.contains(key)));
         at = drawing_.erase(at);
     }
 }

@@ -26,8 +26,8 @@ class PictureCache {
 public:
     enum class Kind { Sprite, Silhouette, Glyph, White };
 
-    /// With a rasteriser, a sprite seen for the first time is drawn in the background: until it is ready a nearby size
-    /// stands in for it, or else nothing.
+    /// With a rasteriser, a sprite or a letter seen for the first time is drawn in the background: until it is ready a
+    /// nearby size of the sprite stands in for it, or else nothing.
     explicit PictureCache(Device& device, Rasteriser* background = nullptr)
         : device_(device), background_(background) {}
 
@@ -73,6 +73,7 @@ private:
     const Picture* inTheBackground(const Key& key, const Artwork& artwork, float scale);
     void takeFinished();
     Entry& store(const Key& key, const Bitmap& bitmap, bool mayShare = true);
+    Entry& storeGlyph(const Key& key, const Drawing& drawing);
     Picture shelve(const Bitmap& bitmap);
     Shelf newShelf(int height);
 

@@ -24,7 +24,7 @@ Rasteriser::Ticket Rasteriser::submit(Job job) {
     return lastTicket_;
 }
 
-std::optional<Bitmap> Rasteriser::take(Ticket ticket) {
+std::optional<Drawing> Rasteriser::take(Ticket ticket) {
     const std::lock_guard lock(mutex_);
     const auto found = finished_.find(ticket);
     if (found == finished_.end())
@@ -54,10 +54,10 @@ Rasteriser::Result Rasteriser::run(const Job& job) {
     }
 }
 
-Bitmap Rasteriser::open(Result result) {
+Drawing Rasteriser::open(Result result) {
     if (result.failure)
         std::rethrow_exception(result.failure);
-    return std::move(result.bitmap);
+    return std::move(result.drawing);
 }
 
 } // namespace korvanth

@@ -17,9 +17,15 @@
 
 namespace korvanth {
 
+/// What a job draws: the pixels and, for a letter, where they stand from its place on the baseline.
+struct Drawing {
+    Bitmap bitmap;
+    Vec2i corner;
+};
+
 class Rasteriser {
 public:
-    using Job = std::function<Bitmap()>;
+    using Job = std::function<Drawing()>;
     using Ticket = std::uint64_t;
 
     explicit Rasteriser(int threads);
@@ -28,17 +34,17 @@ public:
 
     Ticket submit(Job job);
     /// The result once it is ready; it is handed out once. What the job threw is thrown here.
-    std::optional<Bitmap> take(Ticket ticket);
+    std::optional<Drawing> take(Ticket ticket);
 
 private:
     struct Result {
-        Bitmap bitmap;
+        Drawing drawing;
         std::exception_ptr failure;
     };
 
     void work(std::stop_token stop);
     static Result run(const Job& job);
-    static Bitmap open(Result result);
+    static Drawing open(Result result);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
