@@ -2,6 +2,7 @@
 // the text is cut; a malformed command keeps its fault and fails only when a salvo reaches it.
 #pragma once
 
+#include "core/script_text.h"
 #include "weapons/position_expression.h"
 
 #include <memory>
@@ -52,7 +53,10 @@ struct StagePattern {
     std::vector<std::shared_ptr<const PatternLines>> blocks;
 };
 
-/// One text for each command that is malformed or has an unknown key.
-std::vector<std::string> findPatternFaults(std::string_view text);
+/// One for each command that is malformed or has an unknown key.
+std::vector<ScriptFault> findPatternFaults(std::string_view text);
+
+/// Every key, aliases included.
+std::vector<std::string> patternKeys();
 
 } // namespace korvanth

@@ -96,8 +96,10 @@ void positionAndSeconds(Value& value) {
     value.number = parseFloat(fields[2]);
 }
 
+/// The line is read once here, so that a fault in it shows where the pattern is checked.
 void waveLine(Value& value) {
     value.text = replaceAll(value.text, "$", ",");
+    WaveLine::read(value.text, 0);
 }
 
 // The effects.
@@ -334,6 +336,15 @@ const CommandType* findCommandType(std::string_view key) {
 }
 
 } // namespace
+
+std::vector<std::string> patternKeys() {
+    std::vector<std::string> keys;
+    for (const CommandType& type : commandTypes)
+        for (const std::string_view key : {type.key, type.alias})
+            if (!key.empty())
+                keys.emplace_back(key);
+    return keys;
+}
 
 PatternCommand PatternCommand::read(std::string_view piece) {
     PatternCommand command;

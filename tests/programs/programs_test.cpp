@@ -79,6 +79,38 @@ TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {
     }
 }
 
+TEST_F(Programs, TheCheckNamesTheFileAndLineOfEveryFaultInAScript) {
+    files::write(content + "/common/waves/broken.txt", "# two kinds\n2,1,3\n1,0-0-1,2\n1,1,-3\n");
+    files::write(content + "/common/stages/broken.txt", "weaponAttack,2\nonlyChsae,3\n");
+    files::write(content + "/common/templates/scripted.yaml", R"(children:
+  - name: Spawner
+    main.EnemySpawner: {wavesText: !file waves/broken.txt, _enemiesNormal: [., .]}
+  - name: Foe
+    main.Enemy: {stages: [!file stages/broken.txt]}
+  - name: Gun
+    RangedWeapon:
+      fullModeText: |
+        bc=3
+        sbaa=20,bcc=2
+)");
+    const char* faults[] = {
+        R"(content/common/waves/broken.txt:3: wave line "1,0-0-1,2": 3 weights, but the spawner has 2 enemy templates)",
+        R"(content/common/waves/broken.txt:4: wave line "1,1,-3": the seconds until the next line must not be negative)",
+        R"(content/common/stages/broken.txt:2: stage line "onlyChsae,3": there is no command "onlyChsae" (did you mean "onlyChase"?))",
+        R"(content/common/templates/scripted.yaml:10: bullet pattern command "sbaa=20": there is no key "sbaa" (did you mean "sba"?))",
+        R"(content/common/templates/scripted.yaml:10: bullet pattern command "bcc=2": there is no key "bcc" (did you mean "bc"?))",
+    };
+    EXPECT_EQ(run("korvanth-drive --check"), 1);
+    for (const char* fault : faults)
+        EXPECT_THAT(output, HasSubstr(fault));
+    EXPECT_THAT(output, HasSubstr("faults: 5"));
+
+    // A play stops on such a fault as soon as the script is read, whether or not it reaches the line.
+    editScene("objects:\n", "objects:\n  - {name: Spawner, main.EnemySpawner: {wavesText: !file waves/broken.txt}}\n");
+    EXPECT_EQ(drive("wait 0.5"), 1);
+    EXPECT_THAT(output, HasSubstr(faults[1]));
+}
+
 TEST_F(Programs, TheDriverNamesTheLineThatFailsAndWhy) {
     const std::pair<const char*, const char*> cases[]{
         {"set Curtain:active true\nclick Kindle",
