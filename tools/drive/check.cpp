@@ -62,7 +62,7 @@ private:
             std::erase_if(unused_, [&](const std::string& name) { return registry_.find(name)->matches(component); });
         for (const Registry::Check& check : registry_.checks())
             for (const std::string& fault : check(component))
-                report(subject, component.object().name() + ": " + fault);
+                report(component.object().name() + " in " + subject, fault);
     }
 
     void attempt(const std::string& subject, const std::function<void()>& work) {
@@ -73,7 +73,8 @@ private:
         }
     }
 
-    /// A fault in shared content is told once, not once for each edition.
+    /// A fault in shared content is told once, not once for each edition. The fault comes first, so that a line of
+    /// the report begins with the file and line where the fault is known.
     void report(const std::string& subject, const std::string& fault) {
         if (faults_.insert(fault).second)
             fmt::print(stderr, "{} ({})\n", fault, subject);
