@@ -74,4 +74,20 @@ std::vector<ScriptFault> findPatternFaults(std::string_view text) {
     return faults;
 }
 
+PatternWords patternWordsIn(std::string_view text) {
+    PatternWords words;
+    forEachLine(text, false, [&](const PatternLine& line, std::size_t) {
+        for (const PatternCommand& command : line) {
+            if (command.key.empty())
+                continue;
+            words.commands.emplace(command.key);
+            for (const std::string_view form : command.value.position.formNames())
+                words.positionForms.emplace(form);
+            if (isBulletReference(command.value.text))
+                words.positionForms.emplace("b[i]");
+        }
+    });
+    return words;
+}
+
 } // namespace korvanth

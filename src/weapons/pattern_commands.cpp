@@ -346,6 +346,15 @@ std::vector<std::string> patternKeys() {
     return keys;
 }
 
+PatternWords allPatternWords() {
+    PatternWords words;
+    for (const CommandType& type : commandTypes)
+        words.commands.emplace(type.key);
+    for (const std::string_view form : PositionExpression::allFormNames(PositionExpression::Syntax::BulletPattern))
+        words.positionForms.emplace(form);
+    return words;
+}
+
 PatternCommand PatternCommand::read(std::string_view piece) {
     PatternCommand command;
     command.text = trim(piece);
@@ -353,6 +362,7 @@ PatternCommand PatternCommand::read(std::string_view piece) {
     const CommandType* type = findCommandType(trim(parts[0]));
     if (!type)
         return command;
+    command.key = type->key;
     command.apply = type->apply;
     if (parts.size() == 2)
         command.value.text = trim(parts[1]);

@@ -66,17 +66,48 @@ TEST_F(Programs, ABadCommandLineGetsOneClearMessage) {
 }
 
 TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {
-    EXPECT_EQ(run("korvanth-drive --check"), 0) << output;
-    EXPECT_THAT(output, HasSubstr("BoxCollider"));
+    // The showcase leaves most of the game unreached: that alone fails the check, unless it is only a part.
+    EXPECT_EQ(run("korvanth-drive --check"), 1) << output;
+    EXPECT_EQ(run("korvanth-drive --check --part"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("faults: 0, unreached: "));
+    EXPECT_THAT(output, HasSubstr("no edition reaches the component BoxCollider\n"));
+    EXPECT_THAT(output, HasSubstr("no edition reaches the stage command onlyChase\n"));
     EXPECT_THAT(output, testing::Not(HasSubstr("Light2D")));
     // A bullet gains this while playing, from a skill.
     EXPECT_THAT(output, testing::Not(HasSubstr("FreezeDamageEffect")));
 
     editScene("sprite: lantern", "sprite: lantren");
-    for (const char* commandLine : {"korvanth-drive --check", "korvanth-drive showcase -"}) {
+    for (const char* commandLine : {"korvanth-drive --check --part", "korvanth-drive showcase -"}) {
         EXPECT_EQ(run(commandLine), 1);
         EXPECT_THAT(output, HasSubstr("Lantern.yaml:11"));
     }
+}
+
+TEST_F(Programs, TheCheckFollowsScenesThroughTemplatesAndScripts) {
+    files::write(content + "/common/templates/base_foe.yaml", R"(main.Enemy: {stages: ["strike,1"]})");
+    files::write(content + "/common/templates/foe.yaml",
+                 R"({from: base_foe, RangedWeapon: {fullModeText: "bc=2,ownerPos=scrl|py"}})");
+    files::write(content + "/common/templates/stray.yaml", R"(RangedWeapon: {fullModeText: "spawnerSpawn=1$1$1"})");
+    editScene("objects:\n", R"(objects:
+  - {name: Spawner, main.EnemySpawner: {autoStartSpawn: false, _enemiesNormal: [$foe], spawnAreaType: InsideCamera}}
+)");
+    EXPECT_EQ(run("korvanth-drive --check --part"), 0) << output;
+    const std::pair<const char*, bool> cases[] = {
+        {"template foe", false},
+        {"template base_foe", false},
+        {"template stray", true},
+        {"stage command strike", false},
+        {"stage command onlyChase", true},
+        {"bullet-pattern command ownerPos", false},
+        {"bullet-pattern command spawnerSpawn", true},
+        {"position form scrl", false},
+        {"position form scrr", true},
+        {"setting value SpawnAreaType.InsideCamera", false},
+        {"setting value SpawnAreaType.CameraEdge", true},
+        {"component main.EnemySpawner", false},
+    };
+    for (const auto& [name, unreached] : cases)
+        EXPECT_EQ(contains(output, fmt::format("no edition reaches the {}\n", name)), unreached) << name;
 }
 
 TEST_F(Programs, TheCheckNamesTheFileAndLineOfEveryFaultInAScript) {

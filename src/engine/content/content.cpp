@@ -115,6 +115,13 @@ std::string Content::shownName(const std::string& path) const {
     return shown.empty() || shown.native().starts_with("..") ? path : shown.string();
 }
 
+std::vector<std::string> Content::documentsRead() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, document] : documents_)
+        paths.push_back(path);
+    return paths;
+}
+
 const Node& Content::templateNamed(const Node& name) const {
     return resolved(name, "templates");
 }
