@@ -30,6 +30,10 @@ struct Excuse {
 
 constexpr Excuse excuses[] = {
     {enumGroup, "Key.*", "the keys of the keyboard: each binding names the few that it needs"},
+    {enumGroup, "Customer.CustomerStatus.*", "where a guest is in its visit, which the restaurant sets as guests come"},
+    {enumGroup, "DinnerTable.DinnerTableServingStatus.*", "how far a table is served, which the restaurant sets"},
+    {enumGroup, "MapEditor.ObjectOpMode.*",
+     "whether the map editor places or moves, which it sets when a piece is chosen"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
