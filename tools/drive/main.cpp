@@ -10,14 +10,17 @@ namespace {
 bool run(int argc, char** argv) {
     std::string scriptPath;
     bool check = false;
-    const std::optional<Options> options =
-        parseOptions(argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
-                     {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
-                      {"--check", "Build every scene and template instead of playing", &check}});
+    bool part = false;
+    const std::optional<Options> options = parseOptions(
+        argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
+        {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
+         {"--check", "Build every scene and template instead of playing", &check},
+         {"--part", "With --check: the content is a part of the game, so what it leaves unreached fails nothing",
+          &part}});
     if (!options)
         return true;
     if (check)
-        return checkContent(options->contentFolder);
+        return checkContent(options->contentFolder, !part);
     if (scriptPath.empty())
         throw Failure("name an edition and a script, or give --check (--help lists the options)");
 

@@ -61,6 +61,10 @@ struct ValueType {
     void (*read)(void* value, const Node& node, const Reading& reading);
     void (*copy)(void* to, const void* from, const Remap& remap);
     std::string (*show)(const void* value);
+    /// For an enumeration, the names of its members, which `show` gives; else null.
+    const std::vector<std::string>& (*choices)() = nullptr;
+    /// For an enumeration, its name in scene files: "main.EnemySpawner.SpawnAreaType".
+    std::string (*choiceType)() = nullptr;
 };
 
 /// Writes the values of a map into the settings of those names.
@@ -207,6 +211,20 @@ struct Codec<std::map<std::string, T>> {
     static std::string show(const Map& map) { return std::to_string(map.size()); }
 };
 
+template <class T>
+constexpr auto enumChoices() -> const std::vector<std::string>& (*)() {
+    if constexpr (std::is_enum_v<T>)
+        return &enumNames<T>;
+    return nullptr;
+}
+
+template <class T>
+constexpr auto enumTypeName() -> std::string (*)() {
+    if constexpr (std::is_enum_v<T>)
+        return [] { return sceneNameOf(typeid(T)); };
+    return nullptr;
+}
+
 template <Storable T>
 inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std::make_shared<T>(); },
                                      [](void* value, const Node& node, const Reading& reading) {
@@ -215,6 +233,8 @@ inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std:
                                      [](void* to, const void* from, const Remap& remap) {
                                          Codec<T>::copy(*static_cast<T*>(to), *static_cast<const T*>(from), remap);
                                      },
-                                     [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); }};
+                                     [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); },
+                                     enumChoices<T>(),
+                                     enumTypeName<T>()};
 
 } // namespace korvanth
