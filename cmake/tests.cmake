@@ -40,6 +40,7 @@ foreach(play IN LISTS plays)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
 
+target_link_libraries(fuzz_tests PRIVATE korvanth_readers)
 add_dependencies(programs_tests korvanth korvanth-drive)
 add_test(NAME content COMMAND korvanth-drive --check)
 add_test(NAME window COMMAND tests/programs/real_window $<TARGET_FILE:korvanth> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -29,6 +29,17 @@ std::string checkServer(const std::string& address) {
                                                                              : "must begin with http:// or https://";
 }
 
+/// A game without its folder of saved games would fail in every place that saves.
+void requireDataFolder(const std::string& folder) {
+    if (files::exists(folder) && !files::isFolder(folder))
+        throw std::runtime_error(fmt::format("--data-dir names \"{}\", which is no folder", folder));
+    try {
+        files::makeFolders(folder);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(fmt::format("--data-dir names a folder that cannot be made: {}", failure.what()));
+    }
+}
+
 void declare(CLI::App& line, Options& options) {
     line.add_option("EDITION", options.edition, "One of the editions below; " + options.edition + " if none is given")
         ->type_name("");
@@ -76,6 +87,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const std
     } catch (const CLI::ParseError& problem) {
         throw std::runtime_error(fmt::format("{} (--help lists the options)", problem.what()));
     }
+    if (!options.persistentFolder.empty())
+        requireDataFolder(options.persistentFolder);
     if (!files::isFolder(options.contentFolder + "/editions"))
         throw std::runtime_error(fmt::format(
             "there is no content in \"{}\"; --content names the folder that holds editions/", options.contentFolder));

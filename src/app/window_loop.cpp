@@ -7,9 +7,12 @@
 #include "engine/render/world_drawing.h"
 #include "engine/scene/screen.h"
 #include "engine/system/application.h"
+#include "engine/system/log.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace korvanth {
@@ -33,6 +36,40 @@ private:
     Clock::time_point due_ = Clock::now();
 };
 
+/// Tells the log of a frame that took the main thread longer than a frame at 60 a second may. It counts the thread's
+/// own processor time, which other programs on the machine do not inflate.
+class FrameMeter {
+public:
+    enum Part { Step, Draw, Present, Parts };
+
+    /// Ends the part of the frame that has run since the part before.
+    void lap(Part part) {
+        const double at = now();
+        parts_[part] = at - last_;
+        last_ = at;
+    }
+
+    void report() const {
+        constexpr double slowFrame = 16;
+        if (const double whole = parts_[Step] + parts_[Draw] + parts_[Present]; whole > slowFrame)
+            Log::info(
+                "A frame took {:.1f} ms of the main thread: {:.1f} to step the world, {:.1f} to draw it and {:.1f} "
+                "to present it.",
+                whole, parts_[Step], parts_[Draw], parts_[Present]);
+    }
+
+private:
+    /// In milliseconds.
+    static double now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    }
+
+    double last_ = now();
+    std::array<double, Parts> parts_{};
+};
+
 Display openWindow(const Options& options) {
     const Edition edition = Content(options.contentFolder, options.edition).edition();
     return Display::window(edition.title, options.size.value_or(edition.window));
@@ -52,9 +89,14 @@ void playInWindow(const Options& options) {
         if (pollWindowEvents(display.size(), display.size()).quit)
             return;
         Screen::resize(display.size());
+        FrameMeter meter;
         game.world().step(seconds);
+        meter.lap(FrameMeter::Step);
         drawWorld(display);
+        meter.lap(FrameMeter::Draw);
         display.present();
+        meter.lap(FrameMeter::Present);
+        meter.report();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/running_level.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/slider.h"
@@ -42,10 +43,11 @@ void AudioManager::onCreate() {
     volumeSlider = sliderInUse_;
     if (volumeSlider) {
         volumeSlider->setValue(chosenVolume().value_or(volumeSlider->value()));
-        Volume = volumeSlider->value();
         volumeSlider->onValueChanged.add(*this, [this] { SetVolume(); });
+        SetVolume();
+    } else {
+        Volume = Mixer::masterVolume();
     }
-    music.setVolume(Volume);
 }
 
 void AudioManager::PlayEffect(std::string_view acName, bool loop) {
@@ -78,7 +80,7 @@ void AudioManager::StopEffect(std::string_view acName) {
 
 void AudioManager::PlayEffectAtPosition(std::string_view acName, Vec3 position, float volume) {
     if (const AudioClip clip = clipNamed(acName))
-        Audio::playAt(clip, position, volume * Volume);
+        Audio::playAt(clip, position, volume);
 }
 
 void AudioManager::BGMPlay(std::string_view acName) {
@@ -97,8 +99,7 @@ void AudioManager::StopBGMPlay() {
 void AudioManager::SetVolume() {
     if (volumeSlider)
         chosenVolume() = Volume = volumeSlider->value();
-    for (AudioSource* source : object().components<AudioSource>())
-        source->setVolume(Volume);
+    Mixer::setMasterVolume(Volume);
 }
 
 AudioClip AudioManager::clipNamed(std::string_view name) const {
@@ -114,7 +115,6 @@ AudioSource& AudioManager::musicSource() const {
 void AudioManager::play(AudioSource& source, const AudioClip& clip, bool loop) const {
     source.clip = clip;
     source.loop = loop;
-    source.setVolume(Volume);
     source.play();
 }
 

@@ -17,7 +17,8 @@ public:
 
     std::vector<AudioClip> AudioClipArray;
     Ref<Slider> volumeSlider;
-    /// Given to a source when it starts to play.
+    /// The volume of everything that is heard, through this player or not: music, effects, buttons and the sources of
+    /// scenes alike.
     float Volume = 1;
 
     void describe(Schema& schema) override;

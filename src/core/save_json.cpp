@@ -1,10 +1,12 @@
 #include "core/save_json.h"
 
+#include "core/skill_keys.h"
 #include "core/skill_texts.h"
 #include "engine/system/log.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -151,6 +153,44 @@ void load(const Json& json, T& value, std::string_view key) {
     }
 }
 
+/// Refuses a text nested deeper than `maxDepth` before the library sees it. A scan of its own keeps reading linear:
+/// the parser's own callback, asked after every element, rescans the list that holds it.
+void requireShallow(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            // An escaped character never ends the text.
+            i += c == '\\' ? 1 : 0;
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            require(++depth <= maxDepth, "the save", "as shallow as a save is");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+/// Levels and tasks are numbered far below this. A save that claims more is held here, so that the next level or
+/// task can still be counted.
+constexpr int mostLevelsOrTasks = 1'000'000;
+
+void holdLevelNumbers(std::vector<int>& levels) {
+    for (int& level : levels)
+        level = std::min(level, mostLevelsOrTasks);
+}
+
+/// A talent is looked up and shown by its key, and its texts are made from the translation table's patterns; a key
+/// that no rule knows could pick a pattern that wants values it does not get.
+void requireKnownTalents(const Save& save) {
+    for (const SkillRecord& talent : save.talentSkills)
+        require(std::ranges::count(SkillKeys::all, talent.skillName) > 0,
+                fmt::format("talentSkills: {}", talent.skillName), "a known skill");
+}
+
 } // namespace
 
 std::string toJson(const Save& save) {
@@ -161,12 +201,14 @@ std::string toJson(const Save& save) {
 }
 
 Save saveFromJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        require(depth <= maxDepth, "the save", "as shallow as a save is");
-        return true;
-    };
+    requireShallow(text);
     Save save;
-    load(Json::parse(text, limitDepth), save, "the save");
+    load(Json::parse(text), save, "the save");
+    requireKnownTalents(save);
+    for (std::vector<int>* levels :
+         {&save.levelsFinished, &save.levelsFinishedEasy, &save.levelsFinishedHard, &save.bossLevelsFinished})
+        holdLevelNumbers(*levels);
+    save.lastCompletedTaskIndex = std::min(save.lastCompletedTaskIndex, mostLevelsOrTasks);
     return save;
 }
 

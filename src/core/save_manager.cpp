@@ -1,9 +1,11 @@
 #include "core/save_manager.h"
 
+#include "core/file_notice.h"
 #include "core/running_level.h"
 #include "core/save_json.h"
 #include "core/util.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/world.h"
 #include "engine/system/application.h"
 #include "engine/system/build_settings.h"
 #include "engine/system/cipher.h"
@@ -17,6 +19,16 @@ namespace {
 
 /// Ahead of the game manager, which loads the save when it starts.
 constexpr int creationPriority = -200;
+/// A real save, enciphered, holds a few kilobytes, since it keeps one play record for each level and mode; one this
+/// large was not written by the game, and reading it would hold up every start.
+constexpr std::size_t maxFileSize = std::size_t{256} << 10;
+
+constexpr std::string_view unreadableTitle = "存档无法读取";
+constexpr std::string_view unreadableMessage = "存档文件已损坏或无法打开，这次游戏从空白记录开始。"
+                                               "原来的存档文件保持原样，没有被改动；这次游戏中的进度都不会保存。";
+constexpr std::string_view unwritableTitle = "存档无法创建";
+constexpr std::string_view unwritableMessage = "无法在存档的位置写入文件，这次游戏从空白记录开始。"
+                                               "之后的每次保存也可能失败，这次游戏中的进度可能无法留下。";
 
 std::string encipher(std::string_view text) {
     return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));
@@ -84,10 +96,10 @@ void SaveManager::SetGameData(const Save& save) {
 }
 
 bool SaveManager::SaveGame(const Save& save) {
-    if (isLoaded && !unreadable_)
-        return write(save);
-    Log::warning("not saving: {} has not been read", path());
-    return false;
+    lastSaveWritten_ = isLoaded && !unreadable_ && write(save);
+    if (!isLoaded || unreadable_)
+        Log::warning("not saving: {} has not been read", path());
+    return lastSaveWritten_;
 }
 
 bool SaveManager::SaveGame(float rewardRatio) {
@@ -115,20 +127,34 @@ std::string SaveManager::path() const {
     return Application::persistentFolder() + "/" + filename;
 }
 
+files::Place SaveManager::place() const {
+    // The name comes with the content, and the file must stay in the persistent folder.
+    if (!files::isPlainName(filename))
+        throw std::runtime_error(fmt::format("the save file's name \"{}\" is no plain file name", filename));
+    return Application::placeOf(path());
+}
+
 std::optional<Save> SaveManager::read() const {
-    const std::string file = path();
+    // Even the folder may be unusable, when a file stands where it should be.
+    std::string file = fmt::format("{}/{}", World::current().options().persistentFolder, filename);
     try {
-        if (!files::exists(file)) {
+        file = path();
+        const files::Place place = this->place();
+        if (!files::exists(place)) {
             Log::info("save file not found at {}", file);
-            if (!write(Save()))
+            if (!write(Save())) {
+                FileNotice::tellOnce(file, unwritableTitle, unwritableMessage);
                 return Save();
+            }
         }
         Log::info("found save file at {}", file);
-        const std::string text = files::read(file);
+        const std::string text = files::read(place, maxFileSize);
         return saveFromJson(enableEncryption ? decipher(text) : text);
     } catch (const std::exception& failure) {
+        // Whatever made it unreadable, this is the one place that learns of it.
         Log::error("The save file {} cannot be read. It is left as it is, and nothing will be saved: {}", file,
                    failure.what());
+        FileNotice::tellOnce(file, unreadableTitle, unreadableMessage);
         return std::nullopt;
     }
 }
@@ -138,7 +164,7 @@ bool SaveManager::write(const Save& save) const {
         Log::info("{}, {}", name, count);
     try {
         const std::string text = toJson(save);
-        files::write(path(), enableEncryption ? encipher(text) : text);
+        files::write(place(), enableEncryption ? encipher(text) : text);
     } catch (const std::exception& failure) {
         Log::error("The save file {} cannot be written: {}", path(), failure.what());
         return false;

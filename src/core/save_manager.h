@@ -4,6 +4,7 @@
 
 #include "core/save.h"
 #include "engine/scene/component.h"
+#include "engine/system/files.h"
 
 namespace korvanth {
 
@@ -43,15 +44,21 @@ public:
     bool SaveGame(float rewardRatio);
     /// Writes a new record and leaves `loadedSaveData` as it is.
     bool NewGame();
+    /// Whether the last `SaveGame` wrote the file; false before the first.
+    bool lastSaveWritten() const { return lastSaveWritten_; }
 
 private:
+    /// The path as the player sees it.
     std::string path() const;
+    /// The path to use: it refuses a name that would lead out of the persistent folder.
+    files::Place place() const;
     std::optional<Save> read() const;
     bool write(const Save& save) const;
     void bankCoins(int runCoins, float rewardRatio);
     void migrateOldFlag();
 
     bool unreadable_ = false;
+    bool lastSaveWritten_ = false;
     /// How many of the run's coins the record holds already.
     int bankedCoins_ = 0;
 };

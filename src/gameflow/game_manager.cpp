@@ -7,6 +7,7 @@
 #include "core/skill_keys.h"
 #include "enemies/enemy_spawner.h"
 #include "engine/input/input.h"
+#include "engine/math/counting.h"
 #include "engine/render/impulse_source.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/tilemap.h"
@@ -159,7 +160,7 @@ float GameManager::currentDifficultyRatio() const {
 }
 
 void GameManager::increaseCoin(int amount) {
-    setPesos(pesos_ + amount);
+    setPesos(addClamped(pesos_, amount));
     if (player)
         ShowText(fmt::format("+{}", amount), coinTextSize, coinCollectTextColor, player->object().position(),
                  coinTextMotion, coinTextDuration);

@@ -2,6 +2,7 @@
 #include "actors/floating_text.h"
 #include "actors/player.h"
 #include "enemies/enemy_spawner.h"
+#include "engine/math/counting.h"
 #include "engine/math/random.h"
 #include "engine/scene/object.h"
 #include "gameflow/game_manager.h"
@@ -20,7 +21,7 @@ constexpr float levelUpDuration = 2;
 
 void GameManager::GrantXP(int xp) {
     const int levelBefore = GetCurrentLevel();
-    experience += xp;
+    experience = addClamped(experience, xp);
     OnUIChange();
     showGainedExperience(xp);
     if (const int gained = GetCurrentLevel() - levelBefore; gained > 0)

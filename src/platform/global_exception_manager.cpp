@@ -1,10 +1,20 @@
 #include "platform/global_exception_manager.h"
 
 #include "engine/scene/object.h"
+#include "engine/system/application.h"
 #include "engine/system/http.h"
+#include "engine/system/text.h"
 #include "platform/help_server.h"
 
 namespace korvanth {
+namespace {
+
+/// Files of the persistent folder are named from there: its path holds the player's name.
+std::string withoutPersistentFolder(const std::string& text, const std::string& folder) {
+    return replaceAll(replaceAll(text, folder + "/", ""), folder, ".");
+}
+
+} // namespace
 
 void GlobalExceptionManager::onCreate() {
     if (first_) {
@@ -17,13 +27,18 @@ void GlobalExceptionManager::onCreate() {
 }
 
 void GlobalExceptionManager::lateUpdate() {
-    std::vector<std::string> reports;
+    std::vector<Report> reports;
     {
         const std::scoped_lock lock(mutex_);
         reports.swap(unsent_);
     }
-    for (std::string& report : reports)
-        startRoutine(Util::callApi(std::move(report)));
+    if (reports.empty())
+        return;
+    const std::string folder = Application::persistentFolder();
+    for (const auto& [logText, stackTrace] : reports)
+        startRoutine(
+            Util::callApi(fmt::format("/error?t1={}&t2={}", urlEscape(withoutPersistentFolder(logText, folder)),
+                                      urlEscape(withoutPersistentFolder(stackTrace, folder)))));
 }
 
 void GlobalExceptionManager::handleException(const std::string& logText, const std::string& stackTrace,
@@ -31,7 +46,7 @@ void GlobalExceptionManager::handleException(const std::string& logText, const s
     if (logType != LogType::Error && logType != LogType::Exception)
         return;
     const std::scoped_lock lock(mutex_);
-    unsent_.push_back(fmt::format("/error?t1={}&t2={}", urlEscape(logText), urlEscape(stackTrace)));
+    unsent_.push_back({logText, stackTrace});
 }
 
 } // namespace korvanth

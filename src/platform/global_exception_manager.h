@@ -6,6 +6,8 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace korvanth {
 
@@ -21,8 +23,13 @@ private:
     /// A scene that is entered again brings another one, which would double every report.
     static inline Ref<GlobalExceptionManager> first_;
 
+    struct Report {
+        std::string logText;
+        std::string stackTrace;
+    };
+
     std::mutex mutex_;
-    std::vector<std::string> unsent_;
+    std::vector<Report> unsent_;
     std::optional<Log::Subscription> subscription_;
 };
 

@@ -25,7 +25,7 @@ namespace {
 std::string queryFor(const ApiParameters& parameters, bool compress) {
     std::string query = "?id=" + DeviceInfo::id();
     for (const auto& [key, value] : parameters.entries())
-        query += fmt::format("&{}={}", key, value);
+        query += fmt::format("&{}={}", key, urlEscape(value));
     return compress ? "?d=" + Compress(query) : query;
 }
 

@@ -14,8 +14,8 @@
 
 namespace korvanth {
 
-/// The parameters of a report, in the order in which they were first set. They are sent as they are, so free text
-/// goes through `urlEscape` first.
+/// The parameters of a report, in the order in which they were first set. Each value is sent in the form encoding, so
+/// that a text from a save or a typed one cannot add a parameter of its own.
 class ApiParameters {
 public:
     using Entry = std::pair<std::string, std::string>;

@@ -2,6 +2,7 @@
 
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "engine/math/counting.h"
 #include "gameflow/game_manager.h"
 
 namespace korvanth::Currency {
@@ -19,9 +20,9 @@ bool paysInExperience() {
 }
 
 void addCoins(int amount, bool updateInGameCurrency) {
-    save().pesos += amount;
+    save().pesos = addClamped(save().pesos, amount);
     if (GameManager* game = GameManager::instance; game && updateInGameCurrency)
-        game->setPesos(game->pesos() + amount);
+        game->setPesos(addClamped(game->pesos(), amount));
 }
 
 } // namespace
@@ -32,14 +33,14 @@ int getCurrentCurrency() {
 
 void reduceCurrency(int amount, bool updateInGameCurrency) {
     if (paysInExperience())
-        save().experience -= amount;
+        save().experience = addClamped(save().experience, -amount);
     else
         addCoins(-amount, updateInGameCurrency);
 }
 
 void increaseCurrency(int amount, bool updateInGameCurrency) {
     if (paysInExperience())
-        save().experience += amount * experiencePerCoin;
+        save().experience = addClamped(save().experience, std::int64_t{amount} * experiencePerCoin);
     else
         addCoins(amount, updateInGameCurrency);
 }

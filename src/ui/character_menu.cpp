@@ -1,6 +1,7 @@
 #include "ui/character_menu.h"
 
 #include "actors/player.h"
+#include "core/save_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/time/tween.h"
 #include "engine/widgets/image.h"
@@ -19,7 +20,7 @@ constexpr float savingTextSeconds = 2;
 void CharacterMenu::describe(Schema& schema) {
     Component::describe(schema);
     KORVANTH_SETTINGS(schema, characterSprite, weaponSprite, currentCharacterSelection, upgradeCostText, levelTextMenu,
-                      hitpointText, pesosText, xpText, xpBar, savingTextObject);
+                      hitpointText, pesosText, xpText, xpBar, savingTextObject, notSavedTextObject);
     KORVANTH_OPERATIONS(schema, &CharacterMenu::UpdateMenu, &CharacterMenu::OnArrowClick,
                         &CharacterMenu::OnUpgradeClick, &CharacterMenu::ShowSavingText, &CharacterMenu::HideSavingText);
 }
@@ -73,14 +74,18 @@ void CharacterMenu::OnUpgradeClick() {
 }
 
 void CharacterMenu::ShowSavingText() {
-    if (!savingTextObject || savingTextObject->active())
+    const bool written = SaveManager::Instance && SaveManager::Instance->lastSaveWritten();
+    Object* const shown = written ? savingTextObject : notSavedTextObject;
+    if (!shown || shown->active())
         return;
-    savingTextObject->setActive(true);
+    HideSavingText();
+    shown->setActive(true);
     Tweens::delayedCall(*this, savingTextSeconds, [this] { HideSavingText(); });
 }
 
 void CharacterMenu::HideSavingText() {
     show(savingTextObject, false);
+    show(notSavedTextObject, false);
 }
 
 } // namespace korvanth

@@ -15,7 +15,8 @@ public:
     Ref<Text> upgradeCostText, levelTextMenu, hitpointText, pesosText, xpText;
     /// A fill, scaled along x.
     Ref<Object> xpBar;
-    Ref<Object> savingTextObject;
+    /// Shown after a save button, the one for a written file or the other.
+    Ref<Object> savingTextObject, notSavedTextObject;
 
     void describe(Schema& schema) override;
 
@@ -24,6 +25,7 @@ public:
     void OnArrowClick(bool right);
     void OnSelectionChanged();
     void OnUpgradeClick();
+    /// Says whether the save that came just before wrote the file.
     void ShowSavingText();
     void HideSavingText();
 

@@ -84,7 +84,7 @@ TEST_F(PlayerTest, DiesOnceWithOnePauseAndOneReport) {
     std::vector<std::string> requests;
     runUntil([&] { return !(requests = server.requests()).empty(); }, 2000);
     EXPECT_THAT(requests, testing::ElementsAre(testing::HasSubstr(
-                              "skills=attack_speed3,magnet1&realHpRestored=0&hpLosed=120&killCount=0&level=1")));
+                              "skills=attack_speed3%2Cmagnet1&realHpRestored=0&hpLosed=120&killCount=0&level=1")));
     EXPECT_EQ(Time::scale(), 0);
     game->ResumeGame();
     EXPECT_EQ(Time::scale(), 1);

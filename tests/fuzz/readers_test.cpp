@@ -1,32 +1,17 @@
-// Every reader of text meets mangled copies of a sound one. It may refuse them, with the exception that its callers
-// catch, but it must not crash, hang or offend a sanitizer. KORVANTH_FUZZ_SECONDS=180 gives each reader that long.
-#include "core/save.h"
-#include "core/save_json.h"
-#include "enemies/enemy_wave.h"
-#include "enemies/stage_script.h"
-#include "engine/content/node.h"
+// Every reader of text meets mangled copies of a sound one, and the corpus that the coverage-guided fuzzer keeps. It
+// may refuse them, with the exception that its callers catch, but it must not crash, hang or offend a sanitizer.
+// KORVANTH_FUZZ_SECONDS=180 gives the mangling that long for each reader.
 #include "engine/math/random.h"
-#include "gameflow/levels_config.h"
-#include "gameflow/map/map_data.h"
-#include "games/inventory/xml.h"
-#include "games/minefield/field_plan.h"
-#include "games/tiles/tile_layout.h"
-#include "platform/version_info.h"
+#include "engine/system/files.h"
+#include "fuzz/readers.h"
 #include "support/arena_test.h"
-#include "ui/dialogue.h"
-#include "weapons/bullet_pattern.h"
 
 #include <chrono>
 
 namespace korvanth {
 namespace {
 
-struct Reader {
-    const char* name;
-    std::string (*sample)();
-    /// Whether the text was taken as sound.
-    bool (*accepts)(const std::string& text);
-};
+using fuzz::Reader;
 
 void mangle(std::string& text, RandomSequence& random) {
     static const std::vector<std::string> pieces{
@@ -54,61 +39,6 @@ void mangle(std::string& text, RandomSequence& random) {
     }
 }
 
-const Reader readers[]{
-    {"Save", [] { return toJson(Save()); },
-     [](const std::string& text) {
-         const std::string stored = toJson(saveFromJson(text));
-         EXPECT_NO_THROW(EXPECT_EQ(toJson(saveFromJson(stored)), stored)) << text;
-         return true;
-     }},
-    {"MapFile",
-     [] {
-         return MapData{{{"chest", {1, 2.5f, 0}, 3}, {"pad", {-4, 0, 0}, 0}}}.toJson();
-     },
-     [](const std::string& text) { return MapData::fromJson(text).has_value(); }},
-    {"BulletPattern", [] { return files::read("content/common/patterns/blossom.txt"); },
-     [](const std::string& text) { return StagePattern(text).whole && findPatternFaults(text).empty(); }},
-    {"WaveLine", [] { return std::string("3,10-5-0-1,2.5,px+1|py_cache+2"); },
-     [](const std::string& text) { return WaveLine::read(text, 4).wave.count <= WaveLine::maxCount; }},
-    {"StageScript", [] { return std::string("weaponAttack,4\nstrike,2.5\nonlyChase,1"); },
-     [](const std::string& text) { return StageScript(text).faults.empty(); }},
-    {"Position", [] { return std::string("px_clearcache+1.5|scrt"); },
-     [](const std::string& text) {
-         float x = 0;
-         float y = 0;
-         for (const auto syntax : {PositionExpression::Syntax::Wave, PositionExpression::Syntax::BulletPattern})
-             PositionExpression(text, syntax).evaluate(x, y, [](int) { return Vec2{}; });
-         return true;
-     }},
-    {"TileLayout", [] { return files::read("content/editions/brimtaley/boards/rival_1.txt"); },
-     [](const std::string& text) { return !ThreeTilesMatch::parseLayout(text, 12).empty(); }},
-    {"LevelsConfig",
-     [] {
-         return std::string(R"([{"gameMode": "default", "levels": [{"rows": 9, "cols": 8, "density": 0.2,)"
-                            R"( "empty_lands": [[0, 0], [8, 7]]}]}])");
-     },
-     [](const std::string& text) {
-         for (const main::LevelsConfig& mode : main::LevelsConfig::parseList(text))
-             for (const main::LevelEntry& level : mode.levels)
-                 FieldPlan::read(level);
-         return true;
-     }},
-    {"DialogueTables", [] { return std::string(R"({"default": ["你好，1", "b"], "boss-start": []})"); },
-     [](const std::string& text) {
-         Dialogue dialogue;
-         dialogue.jsonTexts = text;
-         return Dialogue::check(dialogue).empty();
-     }},
-    {"VersionFile", [] { return std::string(R"({"version": "1.10.2", "description": "New", "url": "http://a/b"})"); },
-     [](const std::string& text) {
-         const std::optional<VersionInfo> info = VersionInfo::parse(text);
-         EXPECT_FALSE(info && isOlderVersion(info->version, info->version)) << text;
-         return info && isOlderVersion("1.9", info->version);
-     }},
-    {"Xml", [] { return std::string(R"(<?xml version="1.0"?><bag><item id="1"><sum>20</sum>a &amp; b</item></bag>)"); },
-     [](const std::string& text) { return !xml::appendToRoot(text, XmlElement::parse(text, "bag")).empty(); }},
-};
-
 class Fuzz : public ArenaTest {
 protected:
     void feed(const std::string& sample, const std::function<bool(const std::string&)>& accepts, int rounds) {
@@ -123,6 +53,8 @@ protected:
             mangle(text, random);
             try {
                 accepted += accepts(text);
+            } catch (const fuzz::Broken& broken) {
+                ADD_FAILURE() << broken.what();
             } catch (const std::exception&) {
                 // A refusal.
             }
@@ -144,7 +76,25 @@ TEST_P(FuzzReader, SurvivesMangledText) {
     feed(GetParam().sample(), GetParam().accepts, 2000);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FuzzReader, testing::ValuesIn(readers), [](const auto& info) { return info.param.name; });
+// What the coverage-guided fuzzer found worth keeping, fed to the same reader as it was there.
+TEST_P(FuzzReader, SurvivesItsCorpus) {
+    const std::string folder = fuzz::corpusFolder(GetParam());
+    const std::vector<std::string> names = files::list(folder);
+    EXPECT_GE(names.size(), 2u) << "the corpus holds its seed and what the fuzzer found";
+    int accepted = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        std::string fault;
+        const fuzz::Outcome outcome = fuzz::feed(GetParam(), files::read(path), &fault);
+        EXPECT_NE(outcome, fuzz::Outcome::Broken) << path << ": " << fault;
+        accepted += outcome == fuzz::Outcome::Accepted;
+        takeErrors();
+    }
+    EXPECT_GT(accepted, 0) << "the seed at least is sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FuzzReader, testing::ValuesIn(fuzz::readers().begin(), fuzz::readers().end()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Fuzz, AMangledTemplateIsRefusedOrRuns) {
     const std::string sample = R"(

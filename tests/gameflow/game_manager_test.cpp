@@ -8,9 +8,12 @@
 #include "engine/render/virtual_camera.h"
 #include "gameflow/level_manager.h"
 #include "gameflow/tembrel_manager.h"
+#include "progression/currency.h"
 #include "support/world_test.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon.h"
+
+#include <climits>
 
 namespace korvanth {
 namespace {
@@ -85,6 +88,27 @@ TEST_F(GameManagerTest, LevelUpsAndChestsQueueForOneChoiceAndOnePauseEach) {
     game.GrantXP(1000);
     EXPECT_EQ(chooseSkillsFor(5), 4);
     EXPECT_EQ(Time::scale(), 1);
+}
+
+// A save may hold coins at the limit, and banking stops there too, so a long run reaches it.
+TEST_F(GameManagerTest, CoinsAndExperienceStopAtTheirLimit) {
+    GameManager& game = startLevel("showChooseSkillPanelWhenLevelUp: false");
+    game.setPesos(INT_MAX - 1);
+    game.increaseCoin(5);
+    EXPECT_EQ(game.pesos(), INT_MAX);
+    game.experience = INT_MAX - 1;
+    game.GrantXP(5);
+    EXPECT_EQ(game.experience, INT_MAX);
+
+    SaveManager::Instance->LoadGame(false);
+    Save& save = SaveManager::Instance->loadedSaveData;
+    save.pesos = INT_MAX - 1;
+    Currency::increaseCurrency(5, true);
+    EXPECT_EQ(save.pesos, INT_MAX);
+    EXPECT_EQ(game.pesos(), INT_MAX);
+    save.pesos = INT_MIN + 1;
+    Currency::reduceCurrency(5, false);
+    EXPECT_EQ(save.pesos, INT_MIN);
 }
 
 TEST_F(GameManagerTest, ThePauseKeyHoldsOnePauseAndNoneWithoutAMenu) {

@@ -5,12 +5,20 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/system/application.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/map/map_editor.h"
 #include "gameflow/map/stone_pads.h"
 #include "progression/loot_container.h"
 #include "support/world_test.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 
 namespace korvanth {
 namespace {
@@ -56,6 +64,40 @@ TEST_F(MapTest, AMapFileIsPlacedOnlyIfItIsSoundThroughout) {
         startLevel("buildingItems: [$props/barrel]");
         EXPECT_EQ(Object::find("barrel(Clone)") != nullptr, isPlaced) << text;
     }
+}
+
+TEST_F(MapTest, ALinkOrAPipeInThePlaceOfTheMapFileStartsTheLevelWithoutItAtOnce) {
+    const std::string file = Application::persistentFolder() + "/map.json";
+    const std::function<int()> strangers[] = {[&] { return symlink("/dev/zero", file.c_str()); },
+                                              [&] { return mkfifo(file.c_str(), 0600); }};
+    for (const auto& make : strangers) {
+        files::remove(file);
+        ASSERT_EQ(make(), 0);
+        const auto started = std::chrono::steady_clock::now();
+        startLevel("buildingItems: [$props/barrel]");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        EXPECT_EQ(Object::find("barrel(Clone)"), nullptr);
+        begin("karnovel");
+    }
+}
+
+TEST_F(MapTest, ADamagedMapFileIsToldOnceAndKept) {
+    const std::string file = Application::persistentFolder() + "/map.json";
+    files::write(file, R"({"mapElements":[{"name":"barrel")");
+    GameManager& game = startLevel("buildingItems: [$props/barrel]");
+    game.mapData.mapElements.push_back({"barrel", {1, 1, 0}, 0});
+    game.SaveMap();
+    EXPECT_EQ(files::read(file), R"({"mapElements":[{"name":"barrel")");
+    const Object* notice = Object::find("Notice(Clone)");
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->descendant("Body/Message")->component<Text>()->text,
+                testing::AllOf(testing::HasSubstr("原来的地图文件保持原样"), testing::HasSubstr(file)));
+
+    game.object().destroy();
+    runFrames();
+    startLevel("buildingItems: [$props/barrel]");
+    const auto isNotice = [](const Canvas* canvas) { return canvas->object().name() == "Notice(Clone)"; };
+    EXPECT_EQ(std::ranges::count_if(Object::findAll<Canvas>(), isNotice), 1) << "the notice comes once";
 }
 
 TEST_F(MapTest, TheFileHoldsShortNumbersOnTheGrid) {

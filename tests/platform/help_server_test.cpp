@@ -4,6 +4,7 @@
 #include "app/components.h"
 #include "engine/system/application.h"
 #include "engine/system/cipher.h"
+#include "engine/system/text.h"
 #include "gameflow/game_manager.h"
 #include "support/loopback_server.h"
 #include "support/world_test.h"
@@ -53,7 +54,13 @@ TEST_F(HelpServerTest, TheQueryKeepsTheCallersOrderAndValues) {
     sender().startRoutine(Util::callApi("/full", parameters));
     sender().startRoutine(Util::callApi("/empty", ApiParameters()));
     sender().startRoutine(Util::callApi("/bare"));
-    EXPECT_THAT(received(3), UnorderedElementsAre("/full" + id + "&mode=a:b,c&level=3", "/empty" + id, "/bare"));
+    EXPECT_THAT(received(3), UnorderedElementsAre("/full" + id + "&mode=a%3Ab%2Cc&level=3", "/empty" + id, "/bare"));
+}
+
+// A talent's name comes from the save, which anyone may edit.
+TEST_F(HelpServerTest, AValueCannotAddAParameter) {
+    sender().startRoutine(Util::callApi("/death", ApiParameters{{"skills", "x&id=FORGED&z 1"}, {"level", "1"}}));
+    EXPECT_THAT(received(1), ElementsAre("/death" + id + "&skills=x%26id%3DFORGED%26z+1&level=1"));
 }
 
 TEST_F(HelpServerTest, ACompressedQueryBeginsWithItsLength) {
@@ -91,6 +98,15 @@ TEST_F(HelpServerTest, ErrorsAreReportedOnceAndEscapedButWarningsNot) {
     takeErrors();
 }
 
+TEST_F(HelpServerTest, AnErrorNamesFilesOfThePersistentFolderFromThere) {
+    build("GlobalExceptionManager: {}");
+    const std::string folder = Application::persistentFolder();
+    Log::error("cannot read {}/data/test.xml in {}", folder, folder);
+    runFrames();
+    EXPECT_THAT(received(1), ElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+.&t2="));
+    takeErrors();
+}
+
 TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {
     auto& game = build<GameManager>("{GameManager: {gameName: test}, TimerUI: {}}");
     run(20);
@@ -101,7 +117,7 @@ TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {
 
     const std::string beat = "/heartbeat" + id + "&survive_time=";
     const auto at = [&](const std::string& early, const std::string& late) {
-        return testing::AnyOf(beat + early, beat + late);
+        return testing::AnyOf(beat + replaceAll(early, ":", "%3A"), beat + replaceAll(late, ":", "%3A"));
     };
     EXPECT_THAT(received(7), UnorderedElementsAre("/gameStart" + id + "&gameName=test&difficulty=1&level=1",
                                                   at("00:04", "00:05"), at("00:14", "00:15"), at("00:54", "00:55"),
@@ -114,7 +130,7 @@ TEST_F(HelpServerTest, TheGovernanceGameBeatsAtGapsOfItsOwn) {
     run(340);
 
     const auto at = [&](const std::string& minute) {
-        return MatchesRegex("/heartbeat.*&survive_time=" + minute + ":(29|30)");
+        return MatchesRegex("/heartbeat.*&survive_time=" + minute + "%3A(29|30)");
     };
     EXPECT_THAT(received(5), UnorderedElementsAre("/gameStart" + id + "&gameName=Vexhallow", at("00"), at("01"),
                                                   at("03"), at("05")));

@@ -56,6 +56,9 @@ TEST_F(Programs, ABadCommandLineGetsOneClearMessage) {
         {"korvanth showcase", "korvanth-drive"},
         {"korvanth-drive showcase --scene Lanten -", "Lantern"},
         {"korvanth-drive showcase absent.play", "cannot read absent.play"},
+        {"korvanth showcase --data-dir in", "--data-dir names \"in\", which is no folder"},
+        {"korvanth-drive showcase --data-dir in -", "--data-dir names \"in\", which is no folder"},
+        {"korvanth showcase --data-dir in/saves", "--data-dir names a folder that cannot be made"},
     };
     for (const auto& [commandLine, message] : cases) {
         EXPECT_EQ(run(commandLine), 1) << commandLine;
@@ -63,6 +66,15 @@ TEST_F(Programs, ABadCommandLineGetsOneClearMessage) {
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
     EXPECT_FALSE(files::exists(folder.path() + "/home"));
+}
+
+TEST_F(Programs, AnEditionIdentifierCannotLeadOutOfTheFolderOfSavedGames) {
+    const std::string edition = content + "/editions/showcase/edition.yaml";
+    files::write(edition, replaceAll(files::read(edition), "com.korvanth.showcase", "../../elsewhere"));
+    EXPECT_EQ(drive(""), 1);
+    EXPECT_THAT(output, HasSubstr("edition.yaml:1"));
+    EXPECT_FALSE(files::exists(folder.path() + "/home/elsewhere"));
+    EXPECT_FALSE(files::exists(folder.path() + "/elsewhere"));
 }
 
 TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {

@@ -52,7 +52,7 @@ TEST_F(ChooseSkillPanelTest, AChoiceIsLearnedShownAndReported) {
     const auto isReported = [&] { return !server.requests().empty(); };
     runUntil(isReported, 600);
     EXPECT_THAT(server.awaitRequests(1), testing::Contains(testing::ContainsRegex(fmt::format(
-                                             "/chooseSkill.*shownSkillsText=[a-z_]+,{0},[a-z_]+,&chosenSkill={0}"
+                                             "/chooseSkill.*shownSkillsText=[a-z_]+%2C{0}%2C[a-z_]+%2C&chosenSkill={0}"
                                              "&realHpRestored=0&hpLosed=12",
                                              player().skills[0].skillName))));
 }

@@ -10,14 +10,21 @@ struct LoopbackServer::State {
         requests.push_back(request.target);
         changed.notify_all();
         changed.wait(lock, [this] { return !silent; });
-        const auto& [text, status] = replies.try_emplace(request.path, "ok", 200).first->second;
-        response.status = status;
-        response.set_content(text, "text/plain");
+        const Reply& reply = replies.try_emplace(request.path, Reply{"ok"}).first->second;
+        response.status = reply.status;
+        response.set_content(reply.text, "text/plain");
+        if (!reply.location.empty())
+            response.set_header("Location", reply.location);
     }
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::map<std::string, std::pair<std::string, int>> replies;
+    struct Reply {
+        std::string text;
+        int status = 200;
+        std::string location;
+    };
+    std::map<std::string, Reply> replies;
     std::vector<std::string> requests;
     bool silent = false;
 
@@ -52,6 +59,12 @@ std::string LoopbackServer::address() const {
 void LoopbackServer::reply(const std::string& path, std::string text, int status) {
     const std::scoped_lock lock(state_->mutex);
     state_->replies[path] = {std::move(text), status};
+}
+
+void LoopbackServer::redirect(const std::string& path, const std::string& location) {
+    constexpr int found = 302;
+    const std::scoped_lock lock(state_->mutex);
+    state_->replies[path] = {"moved", found, location};
 }
 
 void LoopbackServer::fallSilent() {

@@ -16,6 +16,8 @@ public:
     std::string address() const;
     /// A path without a reply of its own is answered with "ok".
     void reply(const std::string& path, std::string text, int status = 200);
+    /// Sends the client on to `location`.
+    void redirect(const std::string& path, const std::string& location);
     /// From now on, requests are taken in and left unanswered.
     void fallSilent();
 

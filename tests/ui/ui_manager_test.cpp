@@ -124,6 +124,24 @@ TEST_F(UiManagerTest, TheStatusMenuWrapsItsLooksAndReadsMaxFromTheLastPriceOn) {
     }
 }
 
+// A full disk or a save that could not be read must not be answered with "saved".
+TEST_F(UiManagerTest, TheStatusPageSaysSavedOnlyWhenTheFileWasWritten) {
+    CharacterMenu& menu = *startLevel().characterMenu;
+    const auto said = [&] { return std::pair{menu.savingTextObject->active(), menu.notSavedTextObject->active()}; };
+    game().SaveState(1);
+    menu.ShowSavingText();
+    EXPECT_EQ(said(), std::pair(true, false));
+    run(2.5f);
+    EXPECT_EQ(said(), std::pair(false, false));
+
+    SaveManager::Instance->filename = "log.txt/below-a-file";
+    game().SaveState(1);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("below-a-file")));
+    menu.ShowSavingText();
+    EXPECT_EQ(said(), std::pair(false, true));
+    EXPECT_EQ(menu.notSavedTextObject->component<Text>()->text, "未能保存");
+}
+
 TEST_F(UiManagerTest, ARealTimeBlinkDarkensAndClearsDuringAPause) {
     UIManager& hub = startLevel();
     const Image& black = *hub.blackBackground->component<Image>();

@@ -205,6 +205,7 @@ const std::vector<Command> commands{
     {"print", "VALUE", 1, 2, print},
     {"tree", "[OBJECT]", 0, 1, tree},
     {"shot", "FILE", 1, 1, [](Play& play, const Line& line) { play.savePicture(line.arguments[0]); }},
+    {"record", "FILE", 1, 1, [](Play& play, const Line& line) { play.recordSound(line.arguments[0]); }},
     {"repeat", "COUNT", 1, 1, repeat, block},
     {"while", "CONDITION within SECONDS", 3, any, loopWhile, block},
     {"if", "CONDITION", 1, any, runIf, block},

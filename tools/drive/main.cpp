@@ -27,7 +27,7 @@ bool run(int argc, char** argv) {
     const Script script = readScript(scriptPath);
     Play play(*options);
     runScript(play, script);
-    play.stop();
+    play.finish();
     return true;
 }
 

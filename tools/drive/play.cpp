@@ -25,6 +25,7 @@ void Play::step() {
     const double seconds = 1.0 / Application::targetFrameRate();
     game_->world().step(seconds);
     elapsed_ += seconds;
+    speakers_.listenUntil(elapsed_);
     quitAsked_ |= Application::takeQuitRequest();
     throwIfErrorLogged();
     awaitNetwork();
@@ -47,6 +48,11 @@ void Play::stop() {
     game_.reset();
     display_.reset();
     throwIfErrorLogged();
+}
+
+void Play::finish() {
+    stop();
+    speakers_.finish();
 }
 
 void Play::restart() {

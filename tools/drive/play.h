@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
+#include "record.h"
 
 #include <map>
 #include <optional>
@@ -27,10 +28,14 @@ public:
 
     /// Ends the game as closing its window would.
     void stop();
+    /// Stops at the end of the script, and writes what it recorded.
+    void finish();
     /// Stops, and starts afresh on the same persistent folder.
     void restart();
 
     void savePicture(const std::string& path);
+    /// What the mixer plays from now to the end, into a WAV file.
+    void recordSound(std::string path) { speakers_.record(std::move(path)); }
     bool quitAsked() const { return quitAsked_; }
     void throwIfErrorLogged() const;
 
@@ -40,6 +45,8 @@ public:
 private:
     void awaitNetwork();
 
+    /// Before the game, so that they outlast it.
+    Speakers speakers_;
     files::TemporaryFolder scratch_;
     Options options_;
     std::optional<std::string> firstError_;

@@ -5,6 +5,7 @@
 #include "engine/assets/sprite.h"
 
 #include <atomic>
+#include <functional>
 
 namespace korvanth {
 
@@ -26,6 +27,9 @@ public:
     virtual int revision() const { return 0; }
     /// At scale 1 a world unit covers `pixelsPerUnit` pixels.
     virtual Bitmap rasterize(float scale) const = 0;
+    /// The same as a job that may run on another thread and outlive the artwork; empty where the pixels can only be
+    /// had on this one.
+    virtual std::function<Bitmap()> rasterizeLater(float /*scale*/) const { return {}; }
 
 private:
     static inline std::atomic<int> lastId_ = 0;

@@ -33,19 +33,20 @@ bool readNumbers(std::string_view element, std::string_view name, Numbers&... nu
 
 } // namespace
 
-SvgArtwork::SvgArtwork(std::string spritePath, std::string text) : text_(std::move(text)) {
+SvgArtwork::SvgArtwork(std::string spritePath, std::string source) {
     path = std::move(spritePath);
+    std::string text = std::move(source);
     const auto require = [this](bool condition, std::string_view need) {
         if (!condition)
             throw std::runtime_error(fmt::format("sprites/{}.svg needs {}", path, need));
     };
 
-    const auto rootStart = text_.find("<svg");
-    rootEnd_ = text_.find('>', rootStart);
-    require(rootEnd_ != text_.npos, "an <svg> element");
-    if (text_[rootEnd_ - 1] == '/')
+    const auto rootStart = text.find("<svg");
+    rootEnd_ = text.find('>', rootStart);
+    require(rootEnd_ != text.npos, "an <svg> element");
+    if (text[rootEnd_ - 1] == '/')
         --rootEnd_;
-    const std::string root = text_.substr(rootStart, rootEnd_ - rootStart);
+    const std::string root = text.substr(rootStart, rootEnd_ - rootStart);
 
     Vec2 pixels;
     require(readNumbers(root, "width", pixels.x) && readNumbers(root, "height", pixels.y) && pixels.x > 0 &&
@@ -58,21 +59,28 @@ SvgArtwork::SvgArtwork(std::string spritePath, std::string text) : text_(std::mo
 
     if (!attribute(root, "viewBox")) {
         const std::string viewBox = fmt::format(R"( viewBox="0 0 {} {}")", pixels.x, pixels.y);
-        text_.insert(rootEnd_, viewBox);
+        text.insert(rootEnd_, viewBox);
         rootEnd_ += viewBox.size();
     }
+    text_ = std::make_shared<const std::string>(std::move(text));
 }
 
 Bitmap SvgArtwork::rasterize(float scale) const {
+    return rasterizeLater(scale)();
+}
+
+std::function<Bitmap()> SvgArtwork::rasterizeLater(float scale) const {
     // The reader's own scaling can leave a half-covered last row, which shows as a seam between tiles. It heeds the
     // last of two equal attributes, so the drawing is given a whole number of pixels to fill instead.
     const Vec2 pixels = size * (pixelsPerUnit * scale);
-    std::string sized = text_;
-    sized.insert(rootEnd_, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")",
-                                       std::max(1, roundToInt(pixels.x)), std::max(1, roundToInt(pixels.y))));
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(sized.data(), int(sized.size())),
-                                                                    SDL_RWclose);
-    return Bitmap::take(IMG_LoadSVG_RW(stream.get()), "the sprite " + path);
+    const Vec2i whole{std::max(1, roundToInt(pixels.x)), std::max(1, roundToInt(pixels.y))};
+    return [text = text_, rootEnd = rootEnd_, whole, what = "the sprite " + path] {
+        std::string sized = *text;
+        sized.insert(rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", whole.x, whole.y));
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+            SDL_RWFromConstMem(sized.data(), int(sized.size())), SDL_RWclose);
+        return Bitmap::take(IMG_LoadSVG_RW(stream.get()), what);
+    };
 }
 
 } // namespace korvanth

@@ -4,6 +4,8 @@
 
 #include "engine/assets/artwork.h"
 
+#include <memory>
+
 namespace korvanth {
 
 class SvgArtwork final : public Artwork {
@@ -13,9 +15,11 @@ public:
 
     bool scalable() const override { return true; }
     Bitmap rasterize(float scale) const override;
+    std::function<Bitmap()> rasterizeLater(float scale) const override;
 
 private:
-    std::string text_;
+    /// Shared with the jobs that draw it.
+    std::shared_ptr<const std::string> text_;
     /// Where further attributes can be put into the root element.
     std::size_t rootEnd_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "engine/audio/audio.h"
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 
@@ -20,7 +20,7 @@ void Audio::playAt(const AudioClip& clip, Vec2 position, float volume) {
     const Camera* camera = Camera::main();
     const Vec2 away = camera ? position - camera->object().position().xy() : Vec2{};
     const float reach = std::max(earshot, away.length());
-    AudioDevice::play(clip, volume * earshot / reach, false, away.x / reach * widestPan);
+    Mixer::play(clip, volume * earshot / reach, false, away.x / reach * widestPan);
 }
 
 } // namespace korvanth

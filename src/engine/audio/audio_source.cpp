@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/schema.h"
 #include "engine/time/time.h"
 
@@ -27,7 +27,7 @@ void AudioSource::onDisable() {
 
 void AudioSource::setVolume(float volume) {
     volume_ = clamp01(volume);
-    AudioDevice::setVolume(playback_, volume_);
+    Mixer::setVolume(playback_, volume_);
 }
 
 void AudioSource::play() {
@@ -36,11 +36,11 @@ void AudioSource::play() {
     if (!clip || !enabled() || !object().isActiveInWorld())
         return;
     end_ = loop ? std::numeric_limits<float>::infinity() : Time::realNow() + clip.length();
-    playback_ = AudioDevice::play(clip, volume_, loop);
+    playback_ = Mixer::play(clip, volume_, loop);
 }
 
 void AudioSource::stop() {
-    AudioDevice::stop(playback_);
+    Mixer::stop(playback_);
     end_ = 0;
 }
 

@@ -18,7 +18,7 @@ public:
     void start() override;
     void onDisable() override;
 
-    /// From 0 to 1.
+    /// From 0 to 1, under the master volume that governs every sound.
     float volume() const { return volume_; }
     void setVolume(float volume);
 

@@ -4,6 +4,7 @@
 #include "engine/system/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace korvanth {
@@ -53,6 +54,58 @@ std::optional<Note> parseNote(std::string_view word) {
     return note;
 }
 
+/// Squares and saws are read from cycles that hold only the harmonics that the samples can carry: computed directly, a
+/// high note's upper harmonics fold back below half the sample rate as tones out of tune.
+class BandLimitedCycles {
+public:
+    explicit BandLimitedCycles(Wave wave) {
+        std::vector<float> sine(cycleLength);
+        for (int i = 0; i < cycleLength; ++i)
+            sine[i] = std::sin(2 * pi * static_cast<float>(i) / cycleLength);
+        for (int band = 0; band < bandCount; ++band) {
+            std::vector<float>& cycle = cycles_[band];
+            cycle.assign(cycleLength + 1, 0);
+            const int harmonics = std::min(cycleLength / 2 - 1, static_cast<int>(sampleRate / 2.f / topOf(band)));
+            for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
+                // Square: the odd harmonics at 4 / (pi n). Saw, rising from -1 to 1: all of them at -2 / (pi n).
+                if (wave == Wave::Square && harmonic % 2 == 0)
+                    continue;
+                const float amplitude = (wave == Wave::Square ? 4 : -2) / (pi * static_cast<float>(harmonic));
+                for (int i = 0; i < cycleLength; ++i)
+                    cycle[i] += amplitude * sine[(static_cast<std::size_t>(harmonic) * i) % cycleLength];
+            }
+            cycle[cycleLength] = cycle[0];
+        }
+    }
+
+    float at(float phase, float hertz) const {
+        int band = 0;
+        while (band + 1 < bandCount && hertz > topOf(band))
+            ++band;
+        const float place = phase * cycleLength;
+        const auto index = std::min(static_cast<int>(place), cycleLength - 1);
+        const std::vector<float>& cycle = cycles_[band];
+        return mix(cycle[index], cycle[index + 1], place - static_cast<float>(index));
+    }
+
+private:
+    static constexpr int cycleLength = 2048;
+    static constexpr float lowestTop = 20;
+    /// Half an octave apart, so that a note keeps its harmonics up to at least a good 15 kHz.
+    static constexpr float bandsPerOctave = 2;
+    static constexpr int bandCount = 22;
+
+    static float topOf(int band) { return lowestTop * std::exp2(static_cast<float>(band + 1) / bandsPerOctave); }
+
+    std::array<std::vector<float>, bandCount> cycles_;
+};
+
+const BandLimitedCycles& cyclesOf(Wave wave) {
+    static const BandLimitedCycles square(Wave::Square);
+    static const BandLimitedCycles saw(Wave::Saw);
+    return wave == Wave::Square ? square : saw;
+}
+
 class Oscillator {
 public:
     explicit Oscillator(Wave wave) : wave_(wave) {}
@@ -69,9 +122,8 @@ public:
         case Wave::Triangle:
             return 4 * std::abs(phase_ - 0.5f) - 1;
         case Wave::Square:
-            return phase_ < 0.5f ? 1 : -1;
         case Wave::Saw:
-            return 2 * phase_ - 1;
+            return cyclesOf(wave_).at(phase_, hertz);
         case Wave::Noise: // One random level per cycle, so that noise has a pitch too.
             return static_cast<float>(static_cast<std::int32_t>(seed_)) / 0x1p31f;
         }
@@ -114,7 +166,10 @@ void addTone(std::vector<float>& samples, const Voice& voice, float pitch, float
                                           voice.vibrato * std::sin(2 * pi * vibratoHertz * time));
         smoothed = mix(oscillator.next(hertz), smoothed, inertia);
         const float envelope = ramp(time, voice.attack) * ramp(length + voice.release - time, voice.release);
-        samples[static_cast<std::size_t>(first + i) % samples.size()] += smoothed * level * envelope;
+        const auto at = static_cast<std::size_t>(first + i);
+        if (at >= samples.size())
+            samples.resize(at + 1);
+        samples[at] += smoothed * level * envelope;
     }
 }
 
@@ -152,12 +207,22 @@ float Recipe::length() const {
     return longest;
 }
 
-std::vector<float> synthesise(const Recipe& recipe) {
-    std::vector<float> samples(static_cast<std::size_t>(std::max(1, toSamples(recipe.length()))));
+Samples synthesise(const Recipe& recipe) {
+    const auto length = static_cast<std::size_t>(std::max(1, toSamples(recipe.length())));
+    std::vector<float> rung(length);
     for (const Voice& voice : recipe.voices)
-        addVoice(samples, voice, recipe.beat);
-    for (float& sample : samples)
-        sample = std::clamp(sample * recipe.volume, -1.f, 1.f);
+        addVoice(rung, voice, recipe.beat);
+    for (float& sample : rung)
+        sample *= recipe.volume;
+    Samples samples{{rung.begin(), rung.begin() + static_cast<std::ptrdiff_t>(length)}, {}};
+    if (recipe.loop) {
+        samples.again = samples.first;
+        for (std::size_t i = length; i < rung.size(); ++i)
+            samples.again[i % length] += rung[i];
+    }
+    for (std::vector<float>* pass : {&samples.first, &samples.again})
+        for (float& sample : *pass)
+            sample = std::clamp(sample, -1.f, 1.f);
     return samples;
 }
 

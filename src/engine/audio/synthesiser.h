@@ -46,7 +46,7 @@ struct Recipe {
     /// Seconds per beat.
     float beat = 0.1f;
     float volume = 0.25f;
-    /// A tune that repeats ends on its last beat, and what rings on is heard at its start.
+    /// A tune that repeats ends on its last beat; what rings on is heard at the start of the next pass.
     bool loop = false;
 
     /// In seconds.
@@ -54,6 +54,14 @@ struct Recipe {
 };
 
 /// One channel of samples between -1 and 1; the same recipe always gives the same ones.
-std::vector<float> synthesise(const Recipe& recipe);
+struct Samples {
+    /// The sound as it is first heard.
+    std::vector<float> first;
+    /// For a tune that repeats, each later pass, which opens with what rang on at the end of the one before; empty
+    /// for any other sound.
+    std::vector<float> again;
+};
+
+Samples synthesise(const Recipe& recipe);
 
 } // namespace korvanth

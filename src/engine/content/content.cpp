@@ -52,7 +52,11 @@ void Content::readEdition(const std::string& name) {
     file.allowKeys({"from", "identifier", "title", "summary", "window", "scenes"});
     if (const Node* parent = file.find("from"))
         readEdition(parent->text());
-    edition_.identifier = file.at("identifier").text();
+    const Node& identifier = file.at("identifier");
+    // The identifier names the edition's folder of saved games.
+    if (!files::isPlainName(identifier.text()))
+        identifier.fail("an identifier is one word such as com.example.game, without \"/\"");
+    edition_.identifier = identifier.text();
     edition_.title = file.at("title").text();
     if (const Node* summary = file.find("summary"))
         edition_.summary = summary->text();
@@ -68,8 +72,22 @@ void Content::readEdition(const std::string& name) {
     }
 }
 
+namespace {
+
+/// Names reach here from saves and item tables as well as from scenes, so a name that would climb out of the content
+/// folder, or start at the root, is taken for one that does not exist.
+bool staysInside(std::string_view relativePath) {
+    const fs::path path = fs::path(relativePath).lexically_normal();
+    return !path.empty() && path.is_relative() && *path.begin() != ".." &&
+           relativePath.find('\0') == std::string_view::npos;
+}
+
+} // namespace
+
 std::vector<std::string> Content::findAll(std::string_view relativePath) const {
     std::vector<std::string> found;
+    if (!staysInside(relativePath))
+        return found;
     std::error_code unreadable;
     for (const std::string& folder : folders_)
         if (std::string path = fmt::format("{}/{}", folder, relativePath); fs::is_regular_file(path, unreadable))

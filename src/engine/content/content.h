@@ -36,7 +36,8 @@ public:
     const Edition& edition() const { return edition_; }
     const std::string& root() const { return root_; }
 
-    /// The full paths of the files of that name, the one that counts first.
+    /// The full paths of the files of that name, the one that counts first. A name that leads out of the content
+    /// folder ("sprites/../../x") finds nothing.
     std::vector<std::string> findAll(std::string_view relativePath) const;
     std::optional<std::string> find(std::string_view relativePath) const;
     /// The names below a folder and its subfolders, without folder and ending, sorted: "enemies/bat".

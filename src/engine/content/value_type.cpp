@@ -63,27 +63,27 @@ void readPlain(Color& value, const Node& node) {
 
 } // namespace
 
-template <OneOf<bool, int, float, std::string, Vec2, Vec3, Vec2i, Color> T>
-void Codec<T>::read(T& value, const Node& node, const Reading&) {
+template <class T>
+void PlainCodec<T>::read(T& value, const Node& node, const Reading&) {
     readPlain(value, node);
 }
 
-template <OneOf<bool, int, float, std::string, Vec2, Vec3, Vec2i, Color> T>
-std::string Codec<T>::show(const T& value) {
+template <class T>
+std::string PlainCodec<T>::show(const T& value) {
     if constexpr (std::same_as<T, float>)
         return toText(value);
     else
         return fmt::format("{}", value);
 }
 
-template struct Codec<bool>;
-template struct Codec<int>;
-template struct Codec<float>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec2i>;
-template struct Codec<Color>;
+template struct PlainCodec<bool>;
+template struct PlainCodec<int>;
+template struct PlainCodec<float>;
+template struct PlainCodec<std::string>;
+template struct PlainCodec<Vec2>;
+template struct PlainCodec<Vec3>;
+template struct PlainCodec<Vec2i>;
+template struct PlainCodec<Color>;
 
 std::size_t readChoice(const Node& node, const std::vector<std::string>& choices) {
     const auto match = std::find(choices.begin(), choices.end(), node.text());

@@ -88,12 +88,17 @@ struct PlainCopy {
 template <class T, class... Choices>
 concept OneOf = (std::same_as<T, Choices> || ...);
 
-/// A vector is a list of numbers or one number for all its parts. A `Vec3` may leave out its depth.
-template <OneOf<bool, int, float, std::string, Vec2, Vec3, Vec2i, Color> T>
-struct Codec<T> : PlainCopy<T> {
+/// The plain values, defined in the source file for the types that `Codec` names below. They stand apart from it
+/// because clang does not accept members of a constrained specialization that are defined out of line.
+template <class T>
+struct PlainCodec {
     static void read(T& value, const Node& node, const Reading& reading);
     static std::string show(const T& value);
 };
+
+/// A vector is a list of numbers or one number for all its parts. A `Vec3` may leave out its depth.
+template <OneOf<bool, int, float, std::string, Vec2, Vec3, Vec2i, Color> T>
+struct Codec<T> : PlainCopy<T>, PlainCodec<T> {};
 
 std::size_t readChoice(const Node& node, const std::vector<std::string>& choices);
 

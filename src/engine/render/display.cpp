@@ -2,21 +2,32 @@
 
 #include "engine/assets/font.h"
 #include "engine/render/backend/device.h"
+#include "engine/render/backend/rasteriser.h"
 #include "engine/render/effects/post_effects.h"
 #include "engine/render/painter.h"
 
 namespace korvanth {
+namespace {
+
+/// Threads that draw pictures in the background, beside the main thread and those of the graphics driver.
+constexpr int drawingThreads = 2;
+/// A window holds its last frame at most this long while the next lacks its pictures.
+constexpr int mostFramesHeld = 30;
+
+} // namespace
 
 Display Display::window(const std::string& title, Vec2i size) {
-    return Display(makeWindowDevice(title, size));
+    return Display(makeWindowDevice(title, size), std::make_unique<Rasteriser>(drawingThreads));
 }
 
+// A picture without a screen has all its pictures drawn at once, so that the same run gives the same picture.
 Display Display::offScreen(Vec2i size) {
-    return Display(makeSoftwareDevice(size));
+    return Display(makeSoftwareDevice(size), nullptr);
 }
 
-Display::Display(std::unique_ptr<Device> device)
-    : device_(std::move(device)), painter_(std::make_unique<Painter>(*device_)),
+Display::Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background)
+    : device_(std::move(device)), background_(std::move(background)),
+      painter_(std::make_unique<Painter>(*device_, background_.get())),
       effects_(std::make_unique<PostEffects>(*device_)) {
     // A missing font is reported once, here, and not by every text of the first scene.
     Font::standard();
@@ -34,6 +45,11 @@ void Display::resize(Vec2i size) {
 }
 
 void Display::present() {
+    if (painter_->lastFrameLacking() && framesHeld_ < mostFramesHeld) {
+        ++framesHeld_;
+        return;
+    }
+    framesHeld_ = 0;
     device_->present();
 }
 

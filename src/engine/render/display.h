@@ -11,6 +11,7 @@ namespace korvanth {
 class Device;
 class Painter;
 class PostEffects;
+class Rasteriser;
 
 class Display {
 public:
@@ -27,17 +28,20 @@ public:
 
     Painter& painter() { return *painter_; }
     PostEffects& effects() { return *effects_; }
-    /// Shows what has been drawn. It does not wait for the screen's refresh: the main loop sets the pace.
+    /// Shows what has been drawn. It does not wait for the screen's refresh: the main loop sets the pace. A window
+    /// keeps the frame before for a moment instead of a frame that lacks much of its pictures.
     void present();
     /// Writes what has been drawn since the last `present` as a PNG file. Throws if it cannot.
     void savePicture(const std::string& path);
 
 private:
-    explicit Display(std::unique_ptr<Device> device);
+    Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background);
 
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Rasteriser> background_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<PostEffects> effects_;
+    int framesHeld_ = 0;
 };
 
 } // namespace korvanth

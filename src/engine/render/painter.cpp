@@ -41,7 +41,8 @@ float fittingPixelSize(const SpriteBorder& border, Vec2 size, float pixelSize) {
 
 } // namespace
 
-Painter::Painter(Device& device) : device_(device), pictures_(std::make_unique<PictureCache>(device)) {}
+Painter::Painter(Device& device, Rasteriser* background)
+    : device_(device), pictures_(std::make_unique<PictureCache>(device, background)) {}
 
 Painter::~Painter() = default;
 
@@ -153,6 +154,10 @@ void Painter::applyClip() {
     const auto [min, max] = clips_.back();
     const float height = screenSize().y;
     device_.setClip(Bounds{{min.x, height - max.y}, {max.x, height - min.y}});
+}
+
+bool Painter::lastFrameLacking() const {
+    return pictures_->lastFrameLacking();
 }
 
 void Painter::endFrame() {

@@ -15,6 +15,7 @@ namespace korvanth {
 class Brush;
 class Device;
 class PictureCache;
+class Rasteriser;
 class TextLayout;
 
 enum class BlendMode { Normal, Additive, Multiply };
@@ -42,7 +43,8 @@ struct RibbonPoint {
 
 class Painter {
 public:
-    explicit Painter(Device& device);
+    /// With a rasteriser, pictures seen for the first time are drawn in the background and show a frame or two later.
+    explicit Painter(Device& device, Rasteriser* background = nullptr);
     ~Painter();
 
     /// In pixels.
@@ -79,6 +81,8 @@ public:
     Device& device() { return device_; }
     /// Lets go of pictures that have not been shown for a while.
     void endFrame();
+    /// Whether the frame just ended lacked pictures over much of the screen, as a new scene's first frames do.
+    bool lastFrameLacking() const;
 
 private:
     /// For the sprite when it is shown at this size.

@@ -82,14 +82,29 @@ std::string Application::persistentFolder() {
 std::string Application::dataFolder() {
     const std::string folder = persistentFolder() + "/data";
     if (!state().dataFolderFilled) {
-        files::makeFolders(folder);
-        const Content& content = Content::current();
-        for (const std::string& name : content.list("data", ""))
-            if (!files::exists(folder + "/" + name))
-                files::write(folder + "/" + name, files::read(content.find("data/" + name).value()));
         state().dataFolderFilled = true;
+        // A folder that cannot be filled is named once here; each reader and writer then fails on its own file.
+        try {
+            files::makeFolders(placeOf(folder));
+            const Content& content = Content::current();
+            for (const std::string& name : content.list("data", ""))
+                if (const files::Place place = placeOf(folder + "/" + name); !files::exists(place))
+                    files::write(place, files::read(content.find("data/" + name).value()));
+        } catch (const std::runtime_error& failure) {
+            Log::error("The data folder cannot be filled: {}", failure.what());
+        }
     }
     return folder;
+}
+
+files::Place Application::placeOf(const std::string& path) {
+    const std::string folder = persistentFolder();
+    if (path.starts_with(folder + "/"))
+        return {folder, path.substr(folder.size() + 1)};
+    const std::size_t split = path.find_last_of('/');
+    if (split == std::string::npos)
+        return {".", path};
+    return {split == 0 ? "/" : path.substr(0, split), path.substr(split + 1)};
 }
 
 void Application::openAddress(const std::string& address) {

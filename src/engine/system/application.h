@@ -2,6 +2,8 @@
 // The answers are those of the current world.
 #pragma once
 
+#include "engine/system/files.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ public:
     /// A writable folder that starts as a copy of the edition's `data/` content. Files that the player's copy has
     /// already are never replaced.
     static std::string dataFolder();
+    /// Where to read or write a file: below the persistent folder no link is followed, since its content may come
+    /// from elsewhere (synced or shared). Any other path is taken as it stands.
+    static files::Place placeOf(const std::string& path);
 
     /// Shows an http or https address in the browser; any other is refused with a warning.
     static void openAddress(const std::string& address);

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <list>
+#include <vector>
 
 namespace korvanth {
 namespace {
@@ -40,16 +42,37 @@ std::string sendableForm(std::string_view address) {
     return result;
 }
 
-bool isLoopback(const std::string& address) {
+/// The parts of an address, empty where it has none or is no address.
+std::vector<std::string> partsOf(const std::string& address, std::initializer_list<CURLUPart> parts) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    char* found = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) ||
-        curl_url_get(url.get(), CURLUPART_HOST, &found, 0))
-        return false;
-    const std::string host = toLower(found);
-    curl_free(found);
+    std::vector<std::string> found;
+    const bool parsed = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+    for (const CURLUPart part : parts) {
+        char* text = nullptr;
+        if (parsed && curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            found.push_back(toLower(text));
+            curl_free(text);
+        } else {
+            found.emplace_back();
+        }
+    }
+    return found;
+}
+
+bool isLoopback(const std::string& address) {
+    const std::string host = partsOf(address, {CURLUPART_HOST}).front();
     return host == "localhost" || host == "[::1]" ||
            (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+}
+
+/// A redirect is followed only where the first address leads anyway: to the same scheme, host and port. So no reply
+/// sends a report to another server, nor from https down to http.
+bool isSameOrigin(const std::string& from, const std::string& to) {
+    const auto origin = [](const std::string& address) {
+        return partsOf(address, {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT});
+    };
+    const std::vector<std::string> first = origin(from);
+    return !first.front().empty() && first == origin(to);
 }
 
 struct HttpService : Service {
@@ -61,12 +84,10 @@ struct HttpService : Service {
 } // namespace
 
 struct HttpClient::Transfer {
-    Transfer(CURLM* owner, const std::string& address) : multi(owner) {
+    Transfer(CURLM* owner, const std::string& first) : multi(owner), address(first) {
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, allowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, ending a transfer waits for a name look-up that hangs.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -103,7 +124,28 @@ struct HttpClient::Transfer {
 
     void fail(std::string reason) { *request.outcome_ = {.done = true, .error = std::move(reason)}; }
 
+    /// Whether the transfer goes on at the address that its reply redirects it to.
+    bool redirected(CURLcode result) {
+        const char* next = nullptr;
+        if (result != CURLE_OK || curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
+            return false;
+        const std::string target = next;
+        if (redirects == maxRedirects || !isSameOrigin(address, target)) {
+            fail(fmt::format("Refused to follow the server to {}", target));
+            return false;
+        }
+        ++redirects;
+        address = target;
+        body.clear();
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+        curl_multi_add_handle(multi, easy);
+        return true;
+    }
+
     void finish(CURLcode result) {
+        if (request.done())
+            return;
         if (result != CURLE_OK)
             return fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
         const long status = info(CURLINFO_RESPONSE_CODE);
@@ -112,6 +154,8 @@ struct HttpClient::Transfer {
 
     CURLM* const multi;
     CURL* const easy = curl_easy_init();
+    std::string address;
+    long redirects = 0;
     std::string body;
     HttpRequest request;
 };
@@ -156,7 +200,10 @@ void HttpClient::poll() {
     curl_multi_perform(transfers_->multi.get(), &remaining);
     while (const CURLMsg* ended = curl_multi_info_read(transfers_->multi.get(), &remaining)) {
         const auto transfer = std::ranges::find(running, ended->easy_handle, &Transfer::easy);
-        transfer->finish(ended->data.result);
+        const CURLcode result = ended->data.result;
+        if (transfer->redirected(result))
+            continue;
+        transfer->finish(result);
         running.erase(transfer);
     }
 }

@@ -1,6 +1,6 @@
 #include "engine/widgets/button.h"
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
 #include "engine/scene/schema.h"
 
 namespace korvanth {
@@ -14,7 +14,7 @@ void Button::onPointerClick(const PointerEvent& event) {
     if (!accepts(event))
         return;
     if (clickSound)
-        AudioDevice::play(clickSound, 1, false);
+        Mixer::play(clickSound, 1, false);
     onClick();
 }
 

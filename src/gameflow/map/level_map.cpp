@@ -1,5 +1,6 @@
 #include "gameflow/map/level_map.h"
 
+#include "core/file_notice.h"
 #include "core/names.h"
 #include "core/util.h"
 #include "engine/math/random.h"
@@ -18,19 +19,42 @@
 namespace korvanth {
 namespace {
 
+/// Far more than a map that anyone places by hand.
+constexpr std::size_t maxMapFileSize = std::size_t{4} << 20;
+
 std::string mapFilePath() {
     return Application::persistentFolder() + "/map.json";
 }
 
+files::Place mapFile() {
+    return Application::placeOf(mapFilePath());
+}
+
+constexpr std::string_view unreadableTitle = "地图文件无法读取";
+constexpr std::string_view unreadableMessage = "地图文件已损坏或无法打开，这次地图从空白开始。"
+                                               "原来的地图文件保持原样，没有被改动；这次对地图的修改都不会保存。";
+
+/// None for a file that is there but cannot be read; a missing one is an empty map.
 std::optional<MapData> readMapFile() {
+    const std::string file = mapFilePath();
+    std::optional<MapData> data;
+    std::string fault = "it does not hold a map";
     try {
-        const std::string text = files::read(mapFilePath());
+        const files::Place place = mapFile();
+        if (!files::exists(place))
+            return MapData();
+        const std::string text = files::read(place, maxMapFileSize);
         Log::info("{}", text);
-        return MapData::fromJson(text);
-    } catch (const std::runtime_error& unreadable) {
-        Log::info("{}", unreadable.what());
-        return std::nullopt;
+        data = MapData::fromJson(text);
+    } catch (const std::exception& unreadable) {
+        fault = unreadable.what();
     }
+    if (!data) {
+        Log::warning("The map file {} cannot be read. It is left as it is, and the map will not be saved: {}", file,
+                     fault);
+        FileNotice::tellOnce(file, unreadableTitle, unreadableMessage);
+    }
+    return data;
 }
 
 } // namespace
@@ -121,7 +145,9 @@ Object* LevelMap::place(const MapElement& element) const {
 }
 
 void LevelMap::LoadMap() {
-    mapData = readMapFile().value_or(MapData());
+    const std::optional<MapData> stored = readMapFile();
+    mapFileUnreadable_ = !stored;
+    mapData = stored.value_or(MapData());
     Log::info("{}", mapData);
     for (const MapElement& element : mapData.mapElements)
         if (Object* placed = place(element))
@@ -129,11 +155,15 @@ void LevelMap::LoadMap() {
 }
 
 void LevelMap::SaveMap() {
+    if (mapFileUnreadable_) {
+        Log::warning("not saving the map: {} could not be read", mapFilePath());
+        return;
+    }
     cacheMapElements.clear();
     cacheMapElementsGO.clear();
     const std::string json = mapData.toJson();
     Log::info("{}{}", mapData, json);
-    files::write(mapFilePath(), json);
+    files::write(mapFile(), json);
     if (MapEditor::Instance)
         MapEditor::Instance->saved();
 }

@@ -54,9 +54,9 @@ public:
     /// Creates what the element describes; null for an unknown name.
     Object* place(const MapElement& element) const;
 
-    /// A file that is missing or garbled places nothing.
+    /// A file that is missing or garbled places nothing. A garbled one is shown to the player, and kept.
     void LoadMap();
-    /// Writes `mapData` and forgets the undo history.
+    /// Writes `mapData` and forgets the undo history; but never over a map file that could not be read.
     virtual void SaveMap();
     /// Takes back the last placement since the save, from the map data as well as from the editor.
     virtual void UndoMap();
@@ -71,6 +71,8 @@ protected:
 private:
     void placeStonePads();
     void hideStonePad(int index, Vec3 position);
+
+    bool mapFileUnreadable_ = false;
 };
 
 } // namespace korvanth

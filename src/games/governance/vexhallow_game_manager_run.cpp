@@ -5,6 +5,7 @@
 #include "core/names.h"
 #include "core/save_manager.h"
 #include "engine/input/input.h"
+#include "engine/math/counting.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/system/application.h"
 #include "engine/system/log.h"
@@ -121,7 +122,7 @@ bool VexhallowGameManager::TryUpgradeWeapon() {
 
 void VexhallowGameManager::GrantXP(int xp) {
     const int levelBefore = GetCurrentLevel();
-    change(experience, experience + xp);
+    change(experience, addClamped(experience, xp));
     if (GetCurrentLevel() > levelBefore)
         startRoutine(OnLevelUp(GetCurrentLevel() - levelBefore));
 }

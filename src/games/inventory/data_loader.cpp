@@ -10,6 +10,9 @@
 namespace korvanth::InventorySystem {
 namespace {
 
+/// A tooltip holds three short texts; thousands of items stay far below this.
+constexpr std::size_t maxTooltipSize = std::size_t{4} << 20;
+
 ItemData readDefinition(const XmlElement& element) {
     ItemData item{.repeatable = xml::parseFlag(element.childText(0)),
                   .id = parseInt(element.attribute("ID")),
@@ -60,7 +63,7 @@ std::vector<ItemData> DataLoader::LoadItemData(const std::string& fileName) {
 }
 
 std::vector<TooltipData> DataLoader::LoadToolTipData(const std::string& path) {
-    const XmlElement root = XmlElement::parse(files::read(path), "TooltipData");
+    const XmlElement root = XmlElement::parse(files::read(Application::placeOf(path), maxTooltipSize), "TooltipData");
     std::vector<TooltipData> tooltips;
     for (const XmlElement& element : root.children)
         tooltips.push_back({.id = parseInt(element.attribute("ID")),

@@ -11,8 +11,15 @@ namespace {
 
 const std::string blockName = "inventory_items";
 
-std::string documentPath() {
-    return Application::dataFolder() + "/test.xml";
+/// Each save adds a block to the document, so it grows; a hundred thousand stacks are far from this.
+constexpr std::size_t maxDocumentSize = std::size_t{16} << 20;
+
+files::Place document() {
+    return Application::placeOf(Application::dataFolder() + "/test.xml");
+}
+
+std::string readDocument() {
+    return files::read(document(), maxDocumentSize);
 }
 
 XmlElement writeStack(const ItemData& stack) {
@@ -72,7 +79,7 @@ XmlElement ItemGrid::Save() const {
     XmlElement block{blockName};
     for (const Stack& stack : allItemData_)
         block.children.push_back(writeStack(*stack));
-    files::write(documentPath(), xml::appendToRoot(files::read(documentPath()), block));
+    files::write(document(), xml::appendToRoot(readDocument(), block));
     Log::info("Save completed!");
     return block;
 }
@@ -95,7 +102,7 @@ void ItemGrid::Load(const std::vector<ItemData>& records) {
 }
 
 void ItemGrid::loadLatest() {
-    const XmlElement root = XmlElement::parse(files::read(documentPath()));
+    const XmlElement root = XmlElement::parse(readDocument());
     if (!root.children.empty())
         Load(root.children.back());
 }

@@ -12,7 +12,8 @@
 namespace korvanth {
 namespace {
 
-/// Reading is recursive, and no document of ours comes near this.
+/// No document of ours comes near this. Reading is recursive, and writing a document back indented takes room that
+/// grows with the square of its depth.
 constexpr int maxDepth = 64;
 
 struct CodeRange {
@@ -36,24 +37,30 @@ bool isElement(pugi::xml_node node) {
     return node.type() == pugi::node_element;
 }
 
+/// Stops at the first element deeper than `maxDepth`, without recursion of its own.
+struct DepthCheck : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node& node) override { return !isElement(node) || depth() <= maxDepth; }
+};
+
 pugi::xml_document load(const std::string& text) {
     pugi::xml_document document;
     if (const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_full); !result)
         throw std::runtime_error(fmt::format("malformed XML at byte {}: {}", result.offset, result.description()));
     if (std::count_if(document.begin(), document.end(), isElement) > 1)
         throw std::runtime_error("malformed XML: more than one root element");
+    if (DepthCheck check; !document.traverse(check))
+        throw std::runtime_error("malformed XML: elements are nested too deeply");
     return document;
 }
 
-XmlElement read(pugi::xml_node node, int depth) {
-    if (depth > maxDepth)
-        throw std::runtime_error("malformed XML: elements are nested too deeply");
+/// Only for a document that `load` has checked.
+XmlElement read(pugi::xml_node node) {
     XmlElement element{node.name()};
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node child : node.children())
         if (isElement(child))
-            element.text += element.children.emplace_back(read(child, depth + 1)).text;
+            element.text += element.children.emplace_back(read(child)).text;
         else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             element.text += child.value();
     return element;
@@ -72,7 +79,7 @@ void append(pugi::xml_node parent, const XmlElement& element) {
 } // namespace
 
 XmlElement XmlElement::parse(const std::string& document, std::string_view rootName) {
-    XmlElement root = read(load(document).document_element(), 0);
+    XmlElement root = read(load(document).document_element());
     if (!rootName.empty() && root.name != rootName)
         throw std::runtime_error(fmt::format("the root element is <{}>, not <{}>", root.name, rootName));
     return root;

@@ -17,8 +17,10 @@ std::string typeOfValue(const std::string& value) {
 int readLength(const main::LevelEntry& entry, std::string_view key) {
     const auto found = entry.find(key);
     const int length = found == entry.end() ? 0 : tryParseInt(found->second).value_or(0);
-    if (length < 1)
-        throw std::invalid_argument(fmt::format("\"{}\" must be a whole number from 1 up", key));
+    if (length < 1 || length > FieldPlan::longestSide)
+        throw std::invalid_argument(fmt::format("\"{}\" must be a whole number from 1 to {}{}", key,
+                                                FieldPlan::longestSide,
+                                                found == entry.end() ? "" : fmt::format(", not {}", found->second)));
     return length;
 }
 

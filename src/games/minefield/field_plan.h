@@ -20,6 +20,10 @@ struct CellPlace {
 };
 
 struct FieldPlan {
+    /// Each cell is an object of its own, and a board of 100 by 100 already takes a while to lay out; far larger
+    /// ones would exhaust the memory and overflow the count of cells.
+    static constexpr int longestSide = 100;
+
     int rows = 0;
     int cols = 0;
     /// The share of the present cells that hold mines.
@@ -27,7 +31,8 @@ struct FieldPlan {
     /// The missing cells.
     std::set<CellPlace> emptyLands;
 
-    /// Throws for an entry without a size, or with a value that cannot be read. Other keys are only logged.
+    /// Throws for an entry without a size, with a side longer than `longestSide`, or with a value that cannot be read.
+    /// Other keys are only logged.
     static FieldPlan read(const main::LevelEntry& entry);
 };
 

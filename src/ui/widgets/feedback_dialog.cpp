@@ -18,7 +18,7 @@ void FeedbackDialog::submitFeedback() {
     const ApiParameters parameters{{"package", Application::identifier()},
                                    {"id", DeviceInfo::id()},
                                    {"v", Application::version()},
-                                   {"content", urlEscape(feedbackText->text())}};
+                                   {"content", feedbackText->text()}};
     startRoutine(Util::callApi("/feedback", parameters, false, [this] { object().setActive(false); }));
 }
 

@@ -1,3 +1,5 @@
+#include "engine/assets/sprite.h"
+#include "engine/content/content.h"
 #include "engine/scene/probe.h"
 
 namespace korvanth {
@@ -132,6 +134,18 @@ TEST(NodeTest, EachLineOfATextPointsWhereItWasWritten) {
     };
     for (const auto& [key, line, place] : cases)
         EXPECT_EQ(file.at(key).placeOfLine(line), place) << key << " " << line;
+}
+
+TEST_F(ScenesTest, ANameThatClimbsOutOfTheContentFindsNothing) {
+    const std::string picture = R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)";
+    put("common/sprites/UI/icon.svg", picture);
+    put("outside.svg", picture);
+    beginDemo();
+    EXPECT_TRUE(Sprite::find("UI/../UI/icon"));
+    // The forms in which a saved icon address and an item table's picture name reach the sprites.
+    for (const std::string_view path : {"UI/../../../outside", "../../outside"})
+        EXPECT_FALSE(Sprite::find(path)) << path;
+    EXPECT_FALSE(Content::current().find("sprites/UI/../../../outside.svg"));
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 
+#include "engine/system/log.h"
+
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace korvanth {
 namespace {
@@ -26,6 +30,23 @@ TEST_F(ApplicationTest, TheDataFolderStartsAsACopyAndKeepsThePlayersChanges) {
     }
     const World world = start();
     EXPECT_EQ(files::read(Application::dataFolder() + "/notes/hint.txt"), "changed");
+}
+
+TEST_F(ApplicationTest, ADataFolderThatLinksElsewhereIsNamedOnceAndNotFilled) {
+    const files::TemporaryFolder elsewhere;
+    files::makeFolders(folder.path() + "/player");
+    std::filesystem::create_directory_symlink(elsewhere.path(), folder.path() + "/player/data");
+    std::vector<std::string> errors;
+    const Log::Subscription listener([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Error)
+            errors.push_back(text);
+    });
+
+    const World world = start();
+    Application::dataFolder();
+    Application::dataFolder();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("\"data\" is a link")));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
 TEST_F(ApplicationTest, OnlyWebAddressesAreOpened) {

@@ -50,6 +50,28 @@ TEST(Http, EveryKindOfFailureEndsWithAnErrorText) {
     }
 }
 
+TEST(Http, ARedirectIsFollowedOnlyWithinTheSameOrigin) {
+    LoopbackServer server;
+    LoopbackServer other;
+    server.redirect("/moved", "/landed");
+    server.reply("/landed", "here");
+    server.redirect("/away", other.address() + "/stolen");
+    server.redirect("/secure", "https://127.0.0.1:1/x");
+    server.redirect("/loop", "/loop");
+
+    const HttpRequest followed = fetch(server.address() + "/moved");
+    EXPECT_TRUE(followed.ok());
+    EXPECT_EQ(followed.text(), "here");
+    for (const char* path : {"/away", "/secure", "/loop"}) {
+        const HttpRequest refused = fetch(server.address() + path);
+        EXPECT_FALSE(refused.ok()) << path;
+        EXPECT_THAT(refused.error(), testing::HasSubstr("Refused to follow")) << path;
+    }
+    EXPECT_THAT(other.requests(), ElementsAre());
+    EXPECT_THAT(server.requests(), ElementsAre("/moved", "/landed", "/away", "/secure", "/loop", "/loop", "/loop",
+                                               "/loop", "/loop", "/loop"));
+}
+
 TEST(Http, ALastReportLeavesAndASilentServerDoesNotHoldUpQuitting) {
     LoopbackServer server;
     server.fallSilent();

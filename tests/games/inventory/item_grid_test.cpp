@@ -153,6 +153,38 @@ TEST_F(InventoryTest, SavingNeedsASoundDocument) {
     EXPECT_FALSE(files::exists(savePath()));
 }
 
+TEST_F(InventoryTest, ADocumentNestedTooDeeplyIsNeitherLoadedNorGrown) {
+    // Written back indented, this document once took hundreds of megabytes.
+    constexpr int depth = 20000;
+    std::string deep = "<saves>";
+    for (int i = 0; i < depth; ++i)
+        deep += "<a>";
+    for (int i = 0; i < depth; ++i)
+        deep += "</a>";
+    deep += "</saves>";
+    files::write(savePath(), deep);
+    grid().AddItem(apple, 7);
+
+    EXPECT_THAT([] { grid().Save(); }, ThrowsMessage<std::exception>(HasSubstr("nested too deeply")));
+    EXPECT_THAT([] { grid().loadLatest(); }, ThrowsMessage<std::exception>(HasSubstr("nested too deeply")));
+    EXPECT_EQ(files::read(savePath()), deep);
+    EXPECT_THAT(sizes(), ElementsAre(7));
+}
+
+TEST_F(InventoryTest, ADataFolderThatLinksElsewhereIsNotWrittenThrough) {
+    const files::TemporaryFolder elsewhere;
+    const std::string data = Application::dataFolder();
+    files::write(savePath(), "<saves/>");
+    files::remove(elsewhere.path());
+    std::filesystem::rename(data, elsewhere.path());
+    std::filesystem::create_directory_symlink(elsewhere.path(), data);
+    grid().AddItem(apple, 7);
+
+    EXPECT_THAT([] { grid().Save(); }, ThrowsMessage<std::exception>(HasSubstr("\"data\" is a link")));
+    EXPECT_THAT([] { grid().loadLatest(); }, ThrowsMessage<std::exception>(HasSubstr("\"data\" is a link")));
+    EXPECT_EQ(files::read(elsewhere.path() + "/test.xml"), "<saves/>");
+}
+
 TEST_F(InventoryTest, AFaultyDatabaseHoldsNoDefinitions) {
     const std::string sound = xml::readResource("ItemMes_Items");
     const std::array<const char*, 3> faults[] = {{"</ItemMes>", "", "malformed XML"},

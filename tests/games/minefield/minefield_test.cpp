@@ -75,6 +75,10 @@ TEST_F(MineFieldTest, TheCountsFollowTheEntry) {
     open({{"rows", "0"}, {"cols", "3"}});
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("rows")));
     EXPECT_EQ(field().totalTilesCount, 108);
+    // Their product would overflow, and each cell is an object.
+    open({{"rows", "50000"}, {"cols", "50000"}});
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"rows\" must be a whole number from 1 to 100, not 50000")));
+    EXPECT_EQ(field().totalTilesCount, 108);
 }
 
 TEST_F(MineFieldTest, EveryShippedLevelCanBeReadAndHasCellsToSpare) {

@@ -2,8 +2,11 @@
 
 #include "engine/assets/artwork.h"
 #include "engine/assets/font.h"
+#include "engine/system/log.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace korvanth {
 namespace {
@@ -24,6 +27,17 @@ constexpr int spareSteps = 2;
 constexpr float shortestSide = 4;
 constexpr float longestSide = 2560;
 constexpr float growthStepsPerPixel = 4;
+/// A frame that lacks more of the screen than this is not worth showing: the one before it stays up a little longer.
+constexpr float lackingShare = 0.25f;
+
+float scaleOf(int sizeStep) {
+    return std::exp2(float(sizeStep) / stepsPerDoubling);
+}
+
+void makeSilhouette(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+}
 
 int sizeStepOf(const Artwork& artwork, float scale) {
     if (!artwork.scalable())
@@ -53,10 +67,13 @@ const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind ki
         known->second.revision == artwork.revision())
         return shown(known->second);
 
-    Bitmap bitmap = artwork.rasterize(std::exp2(float(key.sizeStep) / stepsPerDoubling));
+    if (background_ && artwork.revision() == 0)
+        if (const Picture* standIn = inTheBackground(key, artwork, scale))
+            return *standIn;
+
+    Bitmap bitmap = artwork.rasterize(scaleOf(key.sizeStep));
     if (kind == Kind::Silhouette)
-        for (Pixel& pixel : bitmap.pixels)
-            pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+        makeSilhouette(bitmap);
     // A texture that is painted again and again would use up the pages.
     Entry& entry = store(key, bitmap, known == entries_.end() || known->first != key);
     entry.revision = artwork.revision();
@@ -83,7 +100,63 @@ const Picture& PictureCache::white() {
     return shown(store(key, bitmap));
 }
 
+const Picture* PictureCache::inTheBackground(const Key& key, const Artwork& artwork, float scale) {
+    if (!drawing_.contains(key)) {
+        std::function<Bitmap()> job = artwork.rasterizeLater(scaleOf(key.sizeStep));
+        if (!job)
+            return nullptr;
+        if (key.kind == Kind::Silhouette)
+            job = [draw = std::move(job)] {
+                Bitmap bitmap = draw();
+                makeSilhouette(bitmap);
+                return bitmap;
+            };
+        drawing_[key] = background_->submit(std::move(job));
+    }
+
+    // The nearest size already at hand will do for a frame or two.
+    const auto first = entries_.lower_bound(Key{key.kind, key.subject, std::numeric_limits<int>::min()});
+    const auto last = entries_.upper_bound(Key{key.kind, key.subject, std::numeric_limits<int>::max()});
+    const auto nearest = std::min_element(first, last, [&](const auto& a, const auto& b) {
+        return std::abs(a.first.sizeStep - key.sizeStep) < std::abs(b.first.sizeStep - key.sizeStep);
+    });
+    if (nearest != last)
+        return &shown(nearest->second);
+
+    const Vec2 pixels = artwork.size * (pixelsPerUnit * scale);
+    lackingPixels_ += pixels.x * pixels.y;
+    static const Picture nothing;
+    return &nothing;
+}
+
+void PictureCache::takeFinished() {
+    for (auto at = drawing_.begin(); at != drawing_.end();) {
+        std::optional<Bitmap> bitmap;
+        try {
+            bitmap = background_->take(at->second);
+        } catch (const std::exception& failure) {
+            // It stays without pixels rather than being tried again in every frame.
+            Log::error("{}", failure.what());
+            entries_[at->first];
+            at = drawing_.erase(at);
+            continue;
+        }
+        if (!bitmap) {
+            ++at;
+            continue;
+        }
+        shown(store(at->first, *bitmap, !entries_.contains(at->first)));
+        at = drawing_.erase(at);
+    }
+}
+
 void PictureCache::endFrame() {
+    const Vec2i screen = device_.screenSize();
+    lastFrameLacking_ = lackingPixels_ > lackingShare * float(screen.x) * float(screen.y);
+    lackingPixels_ = 0;
+    if (background_)
+        takeFinished();
+
     // Pages have no gaps to reuse. When they are full they all go, and whatever is still shown comes back at once.
     if (pages_.size() > maxPages) {
         std::erase_if(entries_, [](const auto& item) { return !item.second.ownSurface; });

@@ -4,6 +4,8 @@
 
 #include "engine/render/backend/device.h"
 
+#include "engine/render/backend/rasteriser.h"
+
 #include <map>
 #include <vector>
 
@@ -24,7 +26,10 @@ class PictureCache {
 public:
     enum class Kind { Sprite, Silhouette, Glyph, White };
 
-    explicit PictureCache(Device& device) : device_(device) {}
+    /// With a rasteriser, a sprite seen for the first time is drawn in the background: until it is ready a nearby size
+    /// stands in for it, or else nothing.
+    explicit PictureCache(Device& device, Rasteriser* background = nullptr)
+        : device_(device), background_(background) {}
 
     // Each result lasts until `endFrame`.
 
@@ -34,8 +39,10 @@ public:
     const Picture& glyph(char32_t code, int pixelSize, float growth);
     const Picture& white();
 
-    /// Keeps the cache within its bounds.
+    /// Takes in what the background has finished, and keeps the cache within its bounds.
     void endFrame();
+    /// Whether the last frame lacked pictures over much of the screen, as a new scene's first frames do.
+    bool lastFrameLacking() const { return lastFrameLacking_; }
 
 private:
     struct Key {
@@ -62,12 +69,20 @@ private:
     };
 
     const Picture& shown(Entry& entry) const;
+    /// What stands in for a sprite that the background draws; null where it must be drawn now.
+    const Picture* inTheBackground(const Key& key, const Artwork& artwork, float scale);
+    void takeFinished();
     Entry& store(const Key& key, const Bitmap& bitmap, bool mayShare = true);
     Picture shelve(const Bitmap& bitmap);
     Shelf newShelf(int height);
 
     Device& device_;
+    Rasteriser* background_;
     std::map<Key, Entry> entries_;
+    std::map<Key, Rasteriser::Ticket> drawing_;
+    /// Screen pixels of the pictures that could not be shown yet, in this frame.
+    float lackingPixels_ = 0;
+    bool lastFrameLacking_ = false;
     std::vector<std::unique_ptr<Surface>> pages_;
     std::map<int, Shelf> shelves_;
     int lastPageFill_ = 0;

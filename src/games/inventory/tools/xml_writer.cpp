@@ -139,7 +139,7 @@ void Writer::AddNode() {
 void Writer::Save() {
     if (refuses(false))
         return;
-    files::write(saveFolder() + fileName_ + ".xml", document());
+    files::write(Application::placeOf(saveFolder() + fileName_ + ".xml"), document());
     MessageBox("TIP", "Completed！", true);
 }
 
@@ -149,7 +149,7 @@ void Writer::Preview() {
     KeyAndValue wanted{previewFolder() + fileName_ + ".tmp", document()};
     try {
         if (wanted.key != previewed_.key || wanted.value != previewed_.value)
-            files::write(wanted.key, wanted.value);
+            files::write(Application::placeOf(wanted.key), wanted.value);
     } catch (const std::runtime_error&) {
         // The preview stays as it is, and the next frame tries again.
         return;
@@ -159,7 +159,7 @@ void Writer::Preview() {
 }
 
 void Writer::CheckFile() const {
-    files::makeFolders(previewFolder());
+    files::makeFolders(Application::placeOf(saveFolder() + "Temp"));
 }
 
 Writer::Node Writer::draft() const {
