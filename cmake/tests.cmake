@@ -46,6 +46,8 @@ add_test(NAME content COMMAND korvanth-drive --check)
 add_test(NAME window COMMAND tests/programs/real_window $<TARGET_FILE:korvanth> WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME designer_examples COMMAND tests/programs/designer_examples $<TARGET_FILE:korvanth-drive>
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME describe COMMAND tests/programs/describe $<TARGET_FILE:korvanth-drive>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME killed_while_saving COMMAND tests/programs/killed_while_saving $<TARGET_FILE:korvanth-drive> 20
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME same_picture COMMAND tests/programs/same_picture $<TARGET_FILE:korvanth-drive> pellandor quillane

@@ -33,7 +33,8 @@ void registerActorsComponents(Registry& registry) {
     registry
         .add<Collectable, Coin, ExpItem, Soul, BloodBag, Charger, IncreaseMaxHpItem, IncreaseMaxStaminaItem,
              KillCountItem, Chest, SkillChest, WeaponSkillLevelUpItem, ChangeTimescaleItem, CoinAnimationController>();
-    registry.add<Floating, Move, main::Follow, CharacterAnimationController, MoveTest, PlayerController>();
+    registry
+        .add<Floating, Move, main::Follow, ScreenWrapTwin, CharacterAnimationController, MoveTest, PlayerController>();
     registry.add<Life, Hero, DamageCause, DamageArea, DamageEffect, PlayerTap, Sensor, PointerDownSensor,
                  PointerEnterSensor, DoubleTapSensor, TriggerEnter2DSensor>();
 }

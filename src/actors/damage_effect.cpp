@@ -9,7 +9,7 @@ namespace {
 
 // Each routine runs on its victim and takes the effect's settings by value, for the projectile will soon be gone.
 
-Routine hurtRepeatedly(Mover* victim, Damag::ElementType element, int damage, float interval, float duration) {
+Routine hurtRepeatedly(Ref<Mover> victim, Damag::ElementType element, int damage, float interval, float duration) {
     for (int ticks = 0; interval > 0 && static_cast<float>(ticks) < duration / interval; ++ticks) {
         co_await seconds(interval);
         Damag tick;
@@ -21,14 +21,14 @@ Routine hurtRepeatedly(Mover* victim, Damag::ElementType element, int damage, fl
     victim->untint();
 }
 
-Routine slow(Mover* victim, float ratio, float duration) {
+Routine slow(Ref<Mover> victim, float ratio, float duration) {
     victim->slowDown(ratio);
     co_await seconds(duration);
     victim->endSlowDown();
     victim->untint();
 }
 
-Routine freeze(Mover* victim, float duration) {
+Routine freeze(Ref<Mover> victim, float duration) {
     victim->freeze();
     co_await seconds(duration);
     Log::info("{0} freeze change to normal", victim->object().name());

@@ -171,6 +171,7 @@ private:
     Routine hideSpriteAfter(float delay);
 
     int hitPoint_ = 0;
+    /// The most hit points before skills add theirs; a fighter starts with them all.
     int maxHitPoint_ = 10;
     bool isSpeedUp_ = false;
     bool knowsOwnColor_ = false;

@@ -10,16 +10,21 @@ void EnemyRoster::add(Enemy& enemy) {
     enemies_.emplace_back(&enemy);
 }
 
+bool EnemyRoster::isLiving(const Enemy* enemy) {
+    // One that has not started yet has no hit points.
+    return enemy && enemy->isAlive && enemy->hitPoint() > 0 && enemy->object().isActiveInWorld();
+}
+
 Enemy* EnemyRoster::weakest() const {
     Enemy* weakest = nullptr;
-    for (Enemy* enemy : enemies_) {
-        // One that has not started yet has no hit points.
-        if (!enemy || !enemy->isAlive || enemy->hitPoint() <= 0 || !enemy->object().isActiveInWorld())
-            continue;
-        if (!weakest || enemy->hitPoint() < weakest->hitPoint())
+    for (Enemy* enemy : enemies_)
+        if (isLiving(enemy) && (!weakest || enemy->hitPoint() < weakest->hitPoint()))
             weakest = enemy;
-    }
     return weakest;
+}
+
+int EnemyRoster::livingCount() const {
+    return static_cast<int>(std::ranges::count_if(enemies_, [](const Ref<Enemy>& enemy) { return isLiving(enemy); }));
 }
 
 } // namespace korvanth::main

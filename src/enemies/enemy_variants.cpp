@@ -2,6 +2,7 @@
 
 #include "actors/level_access.h"
 #include "actors/player.h"
+#include "core/util.h"
 #include "enemies/enemy_roster.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -104,12 +105,14 @@ void SupporterEnemy::lateUpdate() {
 }
 
 Enemy* SupporterEnemy::chooseSupportTarget() {
-    Enemy* target = EnemyRoster::get().weakest();
-    // One that followed itself would stand still, perhaps far out of sight, and keep the level from ending.
-    if (const Player* player = levelPlayer(); player && target == this)
-        playTransform = &player->object();
-    else if (target)
+    const EnemyRoster& roster = EnemyRoster::get();
+    Enemy* target = roster.weakest();
+    if (target)
         playTransform = &target->object();
+    // The last one standing, healing itself out of sight, would keep the level from ending: it comes into view.
+    if (const Player* player = levelPlayer();
+        player && target == this && roster.livingCount() == 1 && Util::isOutOfScreen(object().position()))
+        playTransform = &player->object();
     return target;
 }
 

@@ -52,7 +52,7 @@ public:
     Interface* get() const { return *this ? offered_ : nullptr; }
     Interface* operator->() const {
         if (!*this)
-            throwEmptyRef();
+            throwEmptyRef(this);
         return offered_;
     }
 

@@ -12,7 +12,7 @@ void DeathMenu::describe(Schema& schema) {
     Component::describe(schema);
     KORVANTH_SETTINGS(schema, reviveButton, restartButton, backToMainMenuButton, nextLevelButton, remainingReviveCount,
                       surviveTimeText, historyMinSurviveTimeText, currentLevelText, difficultyText, coinChangeText,
-                      ratingChangeText, killCountText, highestKillCountText, onEnabled);
+                      ratingChangeText, killCountText, highestKillCountText, praise, onEnabled);
     KORVANTH_OPERATIONS(schema, &DeathMenu::showButtons);
 }
 
@@ -23,6 +23,8 @@ void DeathMenu::onEnable() {
             revive->interactable = game->remainingReviveCount() > 0;
         const std::string level = std::to_string(game->currentLevel());
         showText(currentLevelText, currentLevelTextSetCallback ? currentLevelTextSetCallback(level) : level);
+        for (Object* shine : praise)
+            show(shine, game->killCount() > 0);
     }
     onEnabled();
 }

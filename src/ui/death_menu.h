@@ -14,6 +14,8 @@ public:
     Ref<Object> reviveButton, restartButton, backToMainMenuButton, nextLevelButton;
     Ref<Text> remainingReviveCount, surviveTimeText, historyMinSurviveTimeText, currentLevelText, difficultyText;
     Ref<Text> coinChangeText, ratingChangeText, killCountText, highestKillCountText;
+    /// Trophies and stars, shown only when the run counted at least one kill: a run that got nothing earns none.
+    std::vector<Ref<Object>> praise;
     /// Rewrites the level's number, into a caption for one.
     std::function<std::string(const std::string&)> currentLevelTextSetCallback;
     Event onEnabled;

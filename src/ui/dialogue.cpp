@@ -92,30 +92,47 @@ bool Dialogue::choosePart(const std::string& key) {
 }
 
 void Dialogue::startDialogue(const std::optional<std::string>& key) {
+    show({key, false});
+}
+
+void Dialogue::show(const Part& part) {
     if (open_) {
-        if (std::find(waitingParts_.begin(), waitingParts_.end(), key) == waitingParts_.end())
-            waitingParts_.push_back(key);
+        const auto waiting = std::ranges::find(waitingParts_, part.key, &Part::key);
+        if (waiting == waitingParts_.end())
+            waitingParts_.push_back(part);
+        else
+            waiting->onceInSave |= part.onceInSave;
         return;
     }
     readTables();
-    if ((!key || choosePart(*key)) && !texts_.empty())
+    if ((!part.key || choosePart(*part.key)) && !texts_.empty())
         object().setActive(true);
     else
         return hide();
     // Below something hidden the box could not be read, nor closed.
-    isRunning() ? open() : hide();
+    if (!isRunning())
+        return hide();
+    open();
+    if (part.onceInSave)
+        markShown(*part.key);
 }
 
 bool Dialogue::startGuideDialogue(const std::string& key, bool onlyOnceGlobal) {
-    SaveManager* keeper = onlyOnceGlobal ? SaveManager::Instance.get() : nullptr;
-    if (keeper && std::exchange(keeper->loadedSaveData.guideShowed[key], true)) {
+    const SaveManager* keeper = onlyOnceGlobal ? SaveManager::Instance.get() : nullptr;
+    if (keeper && keeper->loadedSaveData.guideShowed.contains(key) && keeper->loadedSaveData.guideShowed.at(key)) {
         Log::info("guide already showed: {}", key);
         return false;
     }
-    startDialogue(key);
-    if (keeper)
-        keeper->SaveGame(keeper->loadedSaveData);
+    show({key, keeper != nullptr});
     return true;
+}
+
+/// Only once it is on the screen, since one that waits its turn is lost if the game ends first.
+void Dialogue::markShown(const std::string& key) {
+    if (SaveManager* keeper = SaveManager::Instance) {
+        keeper->loadedSaveData.guideShowed[key] = true;
+        keeper->SaveGame(keeper->loadedSaveData);
+    }
 }
 
 void Dialogue::open() {
@@ -146,8 +163,8 @@ void Dialogue::hide() {
         object().setActive(false);
     showTouchPad(true);
     // The first that opens puts the others back in line.
-    for (const std::optional<std::string>& key : waiting)
-        startDialogue(key);
+    for (const Part& part : waiting)
+        show(part);
 }
 
 void Dialogue::onDisable() {

@@ -65,6 +65,14 @@ public:
     const std::vector<std::string>& texts();
 
 private:
+    /// A part asked for, and whether it is a guide that the save is to record once it is shown.
+    struct Part {
+        std::optional<std::string> key;
+        bool onceInSave = false;
+    };
+
+    void show(const Part& part);
+    void markShown(const std::string& key);
     void readTables();
     bool choosePart(const std::string& key);
     void open();
@@ -78,7 +86,7 @@ private:
     std::map<std::string, std::vector<int>> partCharIdxs_;
     std::vector<std::string> texts_;
     std::vector<int> charIdxs_;
-    std::deque<std::optional<std::string>> waitingParts_;
+    std::deque<Part> waitingParts_;
     int idx_ = 0;
     bool tablesRead_ = false;
     bool open_ = false;

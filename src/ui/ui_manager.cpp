@@ -32,11 +32,11 @@ void showTouchPad(bool shown) {
 }
 
 /// Pressed and let go at the same point of two frames, the key is seen by exactly one round of updates.
-Routine holdForOneFrame(bool* key) {
+Routine holdForOneFrame(Ref<UIManager> hub, bool UIManager::*key) {
     co_await nextFrame();
-    *key = true;
+    (*hub).*key = true;
     co_await nextFrame();
-    *key = false;
+    (*hub).*key = false;
 }
 
 /// Of two menus on one canvas, the one that opens last must not lie hidden beneath the other.
@@ -123,7 +123,7 @@ void UIManager::setPressedLowSpeedKey(bool pressed) {
 }
 
 void UIManager::tapDodgeKey() {
-    startRoutine(holdForOneFrame(&pressedDodgeKey));
+    startRoutine(holdForOneFrame(this, &UIManager::pressedDodgeKey));
 }
 
 void UIManager::releaseControls() {

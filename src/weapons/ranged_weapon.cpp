@@ -99,6 +99,7 @@ void RangedWeapon::start() {
 void RangedWeapon::onDisable() {
     Weapon::onDisable();
     endSlowMotion();
+    watchedBullets_ = 0;
     if (std::exchange(awaitsBullet_, false))
         setSwingCoolDown(0);
     if (reloading_) {

@@ -149,7 +149,8 @@ public:
     Vec3 parseGeneralPosition(const PositionExpression& position) const;
     /// Holds the weapon back until `updateCd` lets it go.
     void awaitScreenBottom();
-    /// Sets the base cooldown to 0 once the bullet reaches the bottom of the view or is gone.
+    /// Sets the base cooldown to 0 once the bullet reaches the bottom of the view, or once it is gone as the last one
+    /// watched.
     Routine updateCd(Ref<FlamingSword> watched);
     /// Below 1 starts slow motion, 1 ends it.
     void commandTimeScale(float scale);
@@ -184,6 +185,8 @@ private:
     bool reloading_ = false;
     /// "cd=screenbottom" holds the weapon back until a bullet arrives.
     bool awaitsBullet_ = false;
+    /// The bullets whose watchers are still looking.
+    int watchedBullets_ = 0;
     RoutineHandle reload_;
 
     /// The lines in use. They are shared, because a waiting salvo keeps its line while the weapon moves on.

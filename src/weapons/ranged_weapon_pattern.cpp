@@ -29,10 +29,12 @@ struct PatternMemory : Service {
     float cachePlayerY = 0;
 };
 
-bool hasArrivedAtBottom(const FlamingSword* bullet) {
-    if (!bullet || !bullet->object().active())
-        return true;
-    const float ahead = bullet->object().position().y + bullet->y_speed() * bullet->speedRatio * watchInterval;
+bool isGone(const FlamingSword* bullet) {
+    return !bullet || !bullet->object().active();
+}
+
+bool hasArrivedAtBottom(const FlamingSword& bullet) {
+    const float ahead = bullet.object().position().y + bullet.y_speed() * bullet.speedRatio * watchInterval;
     return ahead <= GameManager::instance->screenBottomRightPosition.y;
 }
 
@@ -128,9 +130,13 @@ void RangedWeapon::awaitScreenBottom() {
 }
 
 Routine RangedWeapon::updateCd(Ref<FlamingSword> watched) {
+    ++watchedBullets_;
     do
         co_await seconds(watchInterval);
-    while (!hasArrivedAtBottom(watched));
+    while (!isGone(watched) && !hasArrivedAtBottom(*watched));
+    // A bullet that is gone lets the weapon go only when no other one may still arrive.
+    if (--watchedBullets_ > 0 && isGone(watched))
+        co_return;
     setSwingCoolDown(0);
     awaitsBullet_ = false;
 }

@@ -47,7 +47,7 @@ struct Salvo {
     /// Where the fan begins, so that it is centred on the weapon's aim: the angle and the sideways offset of bullet 0.
     float startAngle = 0;
     float startOrthogonalOffset = 0;
-    /// The first bullet to reach the bottom of the view ends the weapon's cooldown.
+    /// The first bullet to reach the bottom of the view ends the weapon's cooldown, and so does the last to go.
     bool watchesScreenBottom = false;
 
     /// Negative: no gun.

@@ -80,8 +80,11 @@ void Weapon::onCreate() {
 }
 
 void Weapon::onEnable() {
-    if (hasStarted())
-        startPolling();
+    if (!hasStarted())
+        return;
+    startPolling();
+    if (raging)
+        resumeRage();
 }
 
 void Weapon::start() {
@@ -101,9 +104,10 @@ void Weapon::onDisable() {
     if (showTrailWhenAttack)
         setTrailVisible(false);
     restoreGravity();
-    if (raging && !World::current().isClearing()) {
+    // The rage waits with the weapon, and what is left of it runs on when the weapon comes back.
+    if (raging) {
         rage_.stop();
-        endRage();
+        rageLeft_ -= Time::now() - rageResumed_;
     }
 }
 
@@ -211,11 +215,17 @@ void Weapon::setTrailVisible(bool visible) {
 void Weapon::startRage() {
     raging = true;
     show(rageState, true);
+    rageLeft_ = ragingTime;
+    resumeRage();
+}
+
+void Weapon::resumeRage() {
+    rageResumed_ = Time::now();
     rage_ = startRoutine(WaitingForRestRageSkill());
 }
 
 Routine Weapon::WaitingForRestRageSkill() {
-    co_await seconds(ragingTime);
+    co_await seconds(rageLeft_);
     endRage();
 }
 

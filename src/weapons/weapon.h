@@ -172,6 +172,7 @@ private:
     void restoreGravity();
     void showLevelSprite(std::ptrdiff_t levelLimit);
     void startRage();
+    void resumeRage();
     Routine WaitingForRestRageSkill();
     void endRage();
     void lookUpOwner() const;
@@ -183,6 +184,9 @@ private:
     float originalGravityScale_ = 0;
     bool gravityScaleChanged_ = false;
     RoutineHandle rage_;
+    /// Seconds of rage left when it last resumed, and the game time of that.
+    float rageLeft_ = 0;
+    float rageResumed_ = 0;
     Ref<Object> owner_;
     // The owner's components, looked up once for each owner.
     mutable const Object* knownOwner_ = nullptr;

@@ -213,15 +213,17 @@ TEST_F(SaveTest, AKeeperThatHasNotLoadedDoesNotWriteOverProgress) {
 }
 
 TEST_F(SaveTest, ASaveThatCannotBeMadeIsToldInTheWindow) {
-    files::write(options.persistentFolder + "/blocked", "");
-    startKeeper("filename: blocked/log.txt").LoadGame(false);
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("blocked/log.txt")));
+    // A name longer than a file system takes: nothing stands in the way, and still the save cannot be made.
+    const std::string tooLong(300, 'x');
+    startKeeper("filename: " + tooLong).LoadGame(false);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(tooLong)));
     runFrames();
     const std::vector<Canvas*> shown = Object::findAll<Canvas>();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0]->object().descendant("Body/Title")->component<Text>()->text, "存档无法创建");
 
     // A data folder that is a file fails the load too, and is told in the same way.
+    files::write(options.persistentFolder + "/blocked", "");
     options.persistentFolder += "/blocked";
     SaveManager& keeper = startKeeper();
     EXPECT_NO_THROW(keeper.LoadGame(true));

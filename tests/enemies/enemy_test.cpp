@@ -210,21 +210,27 @@ TEST_F(EnemyTest, AChestPaysOnceAndCountsAsNoKill) {
 }
 
 TEST_F(EnemyTest, TheSupporterFollowsAndHealsTheWeakestLivingEnemy) {
-    Enemy& dead = place({-2, 1}, "enablePatrolling: false");
+    const Ref<Enemy> dead = &place({-2, 1}, "enablePatrolling: false, canRespawn: false");
     Enemy& wounded = place({2, 1}, "maxHitPoint: 30, enablePatrolling: false");
     auto& supporter = place<main::SupporterEnemy>({0, 1}, "maxHitPoint: 40, triggerLength: 9, chaseLength: 9, "
                                                           "minChaseDistance: 0.3, enablePatrolling: false, "
                                                           "normalChasingAngleRange: 1");
-    hit(dead.object(), 99);
+    hit(dead->object(), 99);
     hit(wounded.object(), 25);
     run(4.5f);
-    EXPECT_EQ(dead.hitPoint(), 0);
+    EXPECT_FALSE(dead) << "it does not come back";
     EXPECT_EQ(wounded.hitPoint(), 15);
     EXPECT_THAT(supporter.object().position(), IsNear(2, 1, 0.31));
 
     hit(wounded.object(), 99);
-    run(5);
-    EXPECT_THAT(supporter.object().position(), IsNear(0, 0, 0.31)) << "left alone, it comes to the player";
+    hit(supporter.object(), 10);
+    run(3);
+    EXPECT_THAT(supporter.object().position(), IsNear(2, 1, 0.31)) << "left alone, it heals itself where it stands";
+    EXPECT_EQ(supporter.hitPoint(), 35);
+
+    supporter.object().moveTo({6, 1});
+    run(6);
+    EXPECT_NEAR(supporter.object().position().x, 3.2f, 0.1f) << "out of sight, it comes into view and stops";
 }
 
 TEST_F(EnemyTest, AStrippedEnemyKeepsItsObject) {

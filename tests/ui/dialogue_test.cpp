@@ -107,6 +107,21 @@ TEST_F(DialogueTest, AGuideIsShownOnceAlsoAcrossARestart) {
     EXPECT_TRUE(box.startGuideDialogue("x", false));
 }
 
+TEST_F(DialogueTest, AGuideThatWaitsItsTurnIsRecordedOnlyWhenShown) {
+    Dialogue& first = buildBox();
+    open(first, "y");
+    EXPECT_TRUE(first.startGuideDialogue("x", true));
+    EXPECT_FALSE(game().SaveManager->loadedSaveData.guideShowed.contains("x"));
+    begin();
+    startLevel();
+    Dialogue& box = buildBox();
+    open(box, "y");
+    EXPECT_TRUE(box.startGuideDialogue("x", true)) << "the game ended before it was shown";
+    press(Key::Return);
+    EXPECT_EQ(box.currentText->text, "x");
+    EXPECT_FALSE(box.startGuideDialogue("x", true));
+}
+
 TEST_F(DialogueTest, ASpeakerSaysItsMessagesInTurnWithARestBetween) {
     auto& speaker = build<NPCTextPerson>("{BoxCollider: {}, NPCTextPerson: {messages: [a, b], showTime: 1}}");
     Collider& visitor = build<Collider>("{name: Player, position: [9, 9], BoxCollider: {}}");

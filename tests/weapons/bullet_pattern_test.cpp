@@ -207,7 +207,7 @@ TEST_F(BulletPatternTest, ABadCommandFailsWhenReachedAndTheLineStays) {
                                   Field(&ScriptFault::message, HasSubstr(R"("sbaa" (did you mean "sba"?))")))));
 }
 
-TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrIsGone) {
+TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrTheLastIsGone) {
     game->screenBottomRightPosition.y = -1.8f;
     RangedWeapon& gun = arm();
     fire(gun, "cd=screenbottom,rso=-90");
@@ -218,6 +218,15 @@ TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrIsGone)
 
     fire(gun, "cd=screenbottom,rso=90");
     EXPECT_TRUE(runUntil([&] { return gun.swingCoolDown() == 0; }, 2));
+
+    fire(gun, "cd=screenbottom,bc=2,rso=90");
+    ASSERT_EQ(flying().size(), 2u);
+    flying().front()->object().destroy();
+    run(0.3f);
+    EXPECT_EQ(gun.swingCoolDown(), 999) << "the other may still arrive";
+    flying().front()->object().destroy();
+    run(0.2f);
+    EXPECT_EQ(gun.swingCoolDown(), 0);
 }
 
 TEST_F(BulletPatternTest, SlowMotionEndsByCommandByWatchdogAndWithTheWeapon) {

@@ -102,15 +102,23 @@ TEST_F(WeaponTest, AReloadFinishesAlsoAfterASwitch) {
     EXPECT_EQ(gun.totalAmmo(), 20);
 }
 
-TEST_F(WeaponTest, RageLaunchesSwordsAndEndsWithASwitch) {
-    Weapon& weapon = arm<Weapon>("CanRageSkill: true");
+TEST_F(WeaponTest, RageLaunchesSwordsAndWaitsWhileTheWeaponIsPutAway) {
+    Weapon& weapon = arm<Weapon>("CanRageSkill: true, ragingTime: 2");
     weapon.flamingSword = &bulletMould();
     player->rage = player->maxRage;
     press(Key::R);
     press(Key::MouseLeft);
     EXPECT_EQ(flying().size(), 1u);
-    putAwayAndBack(weapon);
+    run(0.5f);
+    weapon.object().setActive(false);
+    run(5);
+    weapon.object().setActive(true);
+    run(1.3f);
+    EXPECT_TRUE(weapon.raging);
+    EXPECT_EQ(player->rage, player->maxRage);
+    run(0.3f);
     EXPECT_FALSE(weapon.raging);
+    EXPECT_FALSE(weapon.CanRageSkill);
     EXPECT_EQ(player->rage, 0);
 }
 

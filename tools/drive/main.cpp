@@ -1,5 +1,6 @@
 #include "check.h"
 #include "commands.h"
+#include "describe.h"
 #include "play.h"
 
 #include <cstdlib>
@@ -11,16 +12,22 @@ bool run(int argc, char** argv) {
     std::string scriptPath;
     bool check = false;
     bool part = false;
+    std::string described;
     const std::optional<Options> options = parseOptions(
         argc, argv, "Plays a script without a window, as fast as it goes. See docs/driver.md.",
         {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
          {"--check", "Build every scene and template instead of playing", &check},
          {"--part", "With --check: the content is a part of the game, so what it leaves unreached fails nothing",
-          &part}});
+          &part},
+         {"--describe", "Print a component's settings and operations, as main.Enemy", &described}});
     if (!options)
         return true;
     if (check)
         return checkContent(options->contentFolder, !part);
+    if (!described.empty()) {
+        fmt::print("{}", describeComponent(described));
+        return true;
+    }
     if (scriptPath.empty())
         throw Failure("name an edition and a script, or give --check (--help lists the options)");
 

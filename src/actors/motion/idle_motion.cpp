@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "gameflow/game_manager.h"
 
 namespace korvanth {
 namespace {
@@ -98,6 +99,20 @@ void main::Follow::update() {
         return;
     const float hover = floatDistance.y > 0 ? std::sin(Time::now() * cycleFreq * pi) * floatDistance.y : 0;
     object().setPosition(target->position() + Vec3{0, hover, 0});
+}
+
+void ScreenWrapTwin::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, side);
+}
+
+void ScreenWrapTwin::lateUpdate() {
+    const GameManager* game = GameManager::instance;
+    const Object* parent = object().parent();
+    if (!game || !parent)
+        return;
+    const float width = game->screenBottomRightPosition.x - game->screenTopLeftPosition.x;
+    object().setPosition(parent->position() + Vec3{side * width, 0});
 }
 
 } // namespace korvanth

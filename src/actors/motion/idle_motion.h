@@ -85,4 +85,15 @@ public:
 };
 
 } // namespace main
+/// Stands a screen's width to one side of its parent. A player that wraps round the screen carries one on each side,
+/// so that it shows whole while it crosses an edge: what has gone past one edge comes in at the other.
+class ScreenWrapTwin : public Component {
+public:
+    /// -1 stands to the left, 1 to the right.
+    float side = 1;
+
+    void describe(Schema& schema) override;
+    void lateUpdate() override;
+};
+
 } // namespace korvanth

@@ -11,13 +11,13 @@ constexpr float warningTime = 0.2f;
 constexpr float realDuration = 3;
 
 /// Runs on the game manager, for the pickup is gone by then.
-Routine slowTime(TimescaleItems* items, float ratio, std::string tag, TimescaleItems::TargetType target) {
+Routine slowTime(Ref<GameManager> game, float ratio, std::string tag, TimescaleItems::TargetType target) {
     TimescaleItems::showVolume(true);
     co_await seconds(warningTime);
-    const TimescaleItems::Id item = items->begin(ratio, tag, target);
+    const TimescaleItems::Id item = game->currentExecutingChangeTimescaleItems.begin(ratio, tag, target);
     // Stopped time would never count the wait down.
     co_await (ratio > 0 ? seconds(ratio * realDuration) : realSeconds(realDuration));
-    items->end(item);
+    game->currentExecutingChangeTimescaleItems.end(item);
 }
 
 } // namespace
@@ -29,8 +29,7 @@ void ChangeTimescaleItem::describe(Schema& schema) {
 
 void ChangeTimescaleItem::use() {
     if (GameManager* game = GameManager::instance)
-        game->startRoutine(
-            slowTime(&game->currentExecutingChangeTimescaleItems, changeSpeedRatio, itemTag, targetType));
+        game->startRoutine(slowTime(game, changeSpeedRatio, itemTag, targetType));
 }
 
 } // namespace korvanth

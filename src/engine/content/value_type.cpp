@@ -1,11 +1,15 @@
 #include "engine/content/value_type.h"
 
 #include "engine/content/content.h"
+#include "engine/system/text.h"
 
 #include <algorithm>
 
 namespace korvanth {
 namespace {
+
+/// Beyond this many, a list of choices is cut short: keys are many, and plain to guess.
+constexpr std::size_t mostChoicesNamed = 12;
 
 const std::vector<Node>& parts(const Node& node, std::size_t least, std::size_t most) {
     if (node.items().size() < least || node.items().size() > most)
@@ -62,6 +66,13 @@ void readPlain(Color& value, const Node& node) {
 }
 
 } // namespace
+
+std::string enumTypeName(const std::string& name, const std::vector<std::string>& choices) {
+    if (choices.size() <= mostChoicesNamed)
+        return fmt::format("{} ({})", name, join(choices, ", "));
+    const std::vector<std::string> first(choices.begin(), choices.begin() + mostChoicesNamed);
+    return fmt::format("{} ({}, ... {} in all)", name, join(first, ", "), choices.size());
+}
 
 template <class T>
 void PlainCodec<T>::read(T& value, const Node& node, const Reading&) {

@@ -65,6 +65,8 @@ struct ValueType {
     const std::vector<std::string>& (*choices)() = nullptr;
     /// For an enumeration, its name in scene files: "main.EnemySpawner.SpawnAreaType".
     std::string (*choiceType)() = nullptr;
+    /// What a designer writes, as "list of float" or "Damag.ElementType (None, Fire, Ice)".
+    std::string (*name)();
 };
 
 /// Writes the values of a map into the settings of those names.
@@ -224,10 +226,37 @@ constexpr auto enumChoices() -> const std::vector<std::string>& (*)() {
 }
 
 template <class T>
-constexpr auto enumTypeName() -> std::string (*)() {
+constexpr auto enumSceneName() -> std::string (*)() {
     if constexpr (std::is_enum_v<T>)
         return [] { return sceneNameOf(typeid(T)); };
     return nullptr;
+}
+
+/// "Weapon.KeyPressType (Full, KeyDown, KeyUp)", with only the first few of a long list of choices.
+std::string enumTypeName(const std::string& name, const std::vector<std::string>& choices);
+
+/// Plain words for the kinds that a scene file spells alike, and the class's own name for the others.
+template <class T>
+std::string typeNameOf() {
+    if constexpr (std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, float>)
+        return sceneNameOf(typeid(T));
+    else if constexpr (std::same_as<T, std::string>)
+        return "text";
+    else if constexpr (std::is_enum_v<T>)
+        return enumTypeName(sceneNameOf(typeid(T)), enumNames<T>());
+    else if constexpr (requires { typename Codec<T>::Map; })
+        return "map of text to " + typeNameOf<typename T::mapped_type>();
+    else if constexpr (requires { typename T::value_type; }) {
+        if constexpr (requires { std::tuple_size<T>::value; })
+            return fmt::format("{} of {}", std::tuple_size_v<T>, typeNameOf<typename T::value_type>());
+        else if constexpr (requires(T value) { value.has_value(); })
+            return typeNameOf<typename T::value_type>() + " or none";
+        else
+            return "list of " + typeNameOf<typename T::value_type>();
+    } else if constexpr (requires { typename T::Target; })
+        return "reference to " + typeNameOf<typename T::Target>();
+    else
+        return sceneNameOf(typeid(T));
 }
 
 template <Storable T>
@@ -240,6 +269,7 @@ inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std:
                                      },
                                      [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); },
                                      enumChoices<T>(),
-                                     enumTypeName<T>()};
+                                     enumSceneName<T>(),
+                                     &typeNameOf<T>};
 
 } // namespace korvanth

@@ -103,7 +103,7 @@ void Contacts::tellListenersOn(Object& object, const Contact& contact, Phase pha
         const bool endedMeanwhile = phase != Phase::Exit && !(contact.own->world_ && contact.other->world_);
         if (!listener || endedMeanwhile)
             continue;
-        guarded(component.type().name, [&] {
+        guarded(component, [&] {
             if (contact.solid)
                 (listener->*collisionHooks[hook])(*contact.other, *contact.own);
             else

@@ -36,7 +36,7 @@ std::vector<Queued> backToFront(const View& view) {
 
 void drawAll(std::span<const Queued> queue, Painter& painter, const View& view) {
     for (const Queued& next : queue)
-        guarded(next.drawable->type().name, [&] { next.drawable->draw(painter, view); });
+        guarded(*next.drawable, [&] { next.drawable->draw(painter, view); });
 }
 
 /// Point lights are laid over the picture, pixel by pixel, just before the first thing that they must not touch. Every

@@ -62,7 +62,7 @@ void Component::create() {
     if (created_ || doomed_ || !object_->isActiveInWorld() || object_->isDoomed())
         return;
     created_ = true;
-    guarded(type_->name, [this] { onCreate(); });
+    guarded(*this, [this] { onCreate(); });
 }
 
 void Component::refresh() {
@@ -74,7 +74,7 @@ void Component::refresh() {
         enlist(running_);
     else if (running_)
         World::current().unstarted_.emplace_back(this);
-    guarded(type_->name, [this] { running_ ? onEnable() : onDisable(); });
+    guarded(*this, [this] { running_ ? onEnable() : onDisable(); });
 }
 
 void Component::begin() {
@@ -82,7 +82,7 @@ void Component::begin() {
         return;
     started_ = true;
     enlist(true);
-    guarded(type_->name, [this] { start(); });
+    guarded(*this, [this] { start(); });
 }
 
 void Component::enlist(bool listed) {
@@ -102,7 +102,7 @@ void Component::finish() {
     stopAllRoutines();
     refresh();
     if (created_)
-        guarded(type_->name, [this] { onDestroy(); });
+        guarded(*this, [this] { onDestroy(); });
 }
 
 } // namespace korvanth

@@ -32,7 +32,7 @@ void HookList::run(void (Component::*hook)()) {
         try {
             (member->*hook)();
         } catch (...) {
-            reportFailure(member->type().name);
+            reportFailure(*member);
         }
     }
 }

@@ -207,7 +207,7 @@ void Object::deliver(std::string_view operation, const std::type_info* type, con
         Component* receiver = components_[i].get();
         const Operation* match = receiver->type().findOperation(operation);
         if (match && (!match->parameter || (type && *match->parameter == *type)))
-            guarded(receiver->type().name, [&] { match->call(receiver, argument); });
+            guarded(*receiver, [&] { match->call(receiver, argument); });
     }
 }
 

@@ -26,12 +26,15 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-[[noreturn]] void throwEmptyRef();
+/// `handle` is the address of the empty handle, by which the failure can name the setting that it is.
+[[noreturn]] void throwEmptyRef(const void* handle);
 
 /// Reads like a pointer and converts to one. `->` and `*` on an empty handle throw.
 template <class T>
 class Ref {
 public:
+    using Target = T;
+
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), alive_(target ? static_cast<const Referent*>(target)->alive_ : nullptr) {}
@@ -44,7 +47,7 @@ public:
     T* operator->() const {
         T* target = get();
         if (!target)
-            throwEmptyRef();
+            throwEmptyRef(this);
         return target;
     }
 

@@ -83,10 +83,14 @@ void Scheduler::resume(RoutineHandle handle) {
     if (!task.stopped && !task.routine.frame_.done())
         return;
     const std::exception_ptr failure = task.routine.frame_.promise().failure;
-    const std::string& origin = task.owner->type().name;
+    const Component& owner = *task.owner;
     release(handle.slot_);
     if (failure)
-        guarded("a routine of " + origin, [&failure] { std::rethrow_exception(failure); });
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            reportFailure(owner, "a routine of");
+        }
 }
 
 void Scheduler::stop(RoutineHandle handle) {

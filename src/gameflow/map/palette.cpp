@@ -26,22 +26,26 @@ void ChooseBuildingButton::start() {
 void ChooseBuildingButton::choose() const {
     Log::info("ChooseBuildingButton");
     LevelMap& map = *LevelMap::ofLevel();
-    map.chosenBuildingItem = map.findBuildingItem(title->text);
+    map.chosenBuildingItem = map.findBuildingItem(buildingName);
     MapEditor::Instance->createChosenBuildingItemPreview();
 }
 
 void BuildingItemsListView::describe(Schema& schema) {
     Component::describe(schema);
-    KORVANTH_SETTINGS(schema, buttonTemplate);
+    KORVANTH_SETTINGS(schema, buttonTemplate, titles);
 }
 
 void BuildingItemsListView::start() {
     Vec2 place = firstButton;
+    std::size_t index = 0;
     for (const Ref<Object>& item : LevelMap::ofLevel()->buildingItems) {
-        const ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
+        ChooseBuildingButton& button = instantiate(*buttonTemplate, &object());
         button.object().setName(item->name() + " button");
         button.object().setActive(true);
-        button.title->text = item->name();
+        button.buildingName = item->name();
+        // A template's name is kept for the rules and the map file that read it; a player reads the title.
+        button.title->text = index < titles.size() ? titles[index] : item->name();
+        ++index;
         Rect::of(button.object()).setAnchoredPosition(place);
         place += buttonStep;
     }

@@ -24,7 +24,6 @@ using enum DinnerTable::DinnerTableServingStatus;
 constexpr int wellDoneLevel = 2;
 constexpr float wishHeight = 0.2f;
 constexpr float wishSeconds = 0.1f;
-constexpr float complaintHeight = 0.25f;
 constexpr float refusedFoodSeconds = 0.5f;
 constexpr float mealSeconds = 2;
 
@@ -32,6 +31,10 @@ constexpr int ratingTextSize = 14;
 constexpr Vec3 ratingTextOffset{0, 0.1f};
 constexpr Vec3 ratingTextMotion{0, 0.2f};
 constexpr float ratingTextDuration = 2;
+// A complaint is followed at once by the popularity text, which rises from the table through the height of a guest's
+// head; the complaint stands above the end of that rise, so the two are never drawn over each other.
+constexpr float complaintClearance = 0.15f;
+constexpr float complaintHeight = ratingTextOffset.y + ratingTextMotion.y * ratingTextDuration + complaintClearance;
 constexpr Color praiseColor{0.16f, 0.8f, 0.16f};
 constexpr Color blameColor{0.85f, 0.17f, 0.17f};
 

@@ -99,8 +99,11 @@ void Manager::CheckMatch(const Tile& card) {
         return;
     const std::span matched(std::ranges::find_if(tileMatchingList, isAlike), matchSize);
     const Vec3 middle = matched[1]->object().position();
-    for (Tile* each : matched)
+    std::erase_if(shrinking_, [](const Ref<Object>& picture) { return !picture; });
+    for (Tile* each : matched) {
+        shrinking_.emplace_back(&each->object());
         each->vanish(matchEffectDelay, shrinkDuration);
+    }
     std::erase_if(tileMatchingList, isAlike);
 
     Tweens::delayedCall(*this, matchEffectDelay + shrinkDuration, [this, middle] {

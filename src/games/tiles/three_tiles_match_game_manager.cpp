@@ -160,6 +160,10 @@ void Manager::CheckWinCondition() {
 void Manager::levelFinished(bool bossMode) {
     finished = true;
     Log::info("Level Completed.");
+    // The finished screen comes at once, while the last match's cards still wait in the bar to shrink; they go now.
+    for (Object* picture : shrinking_)
+        if (picture)
+            picture->destroy();
     uiManager->ShowLevelFinishedAnimation();
     const ApiParameters parameters{{"level", std::to_string(currentLevel)}, {"mode", enumName(mode)}};
     startRoutine(Util::callApi("/levelFinished", parameters));

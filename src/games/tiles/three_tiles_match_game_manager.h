@@ -181,6 +181,8 @@ private:
     bool undoLeftGap_ = false;
     bool inBattle_ = false;
     RoutineHandle enemyEntrance_;
+    /// The pictures of matched cards, which shrink after a delay and then go.
+    std::vector<Ref<Object>> shrinking_;
     Tween playerWalk_, playerGrowth_;
 };
 

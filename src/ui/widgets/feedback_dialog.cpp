@@ -1,5 +1,6 @@
 #include "ui/widgets/feedback_dialog.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/system/application.h"
 #include "engine/system/http.h"
@@ -12,6 +13,11 @@ void FeedbackDialog::describe(Schema& schema) {
     Component::describe(schema);
     KORVANTH_SETTINGS(schema, feedbackText);
     KORVANTH_OPERATIONS(schema, &FeedbackDialog::submitFeedback);
+}
+
+void FeedbackDialog::update() {
+    if (Input::pressed(Key::Escape))
+        object().setActive(false);
 }
 
 void FeedbackDialog::submitFeedback() {

@@ -1,4 +1,5 @@
-// Sends what the player has typed to the help server, and closes once the server has answered or failed to.
+// Sends what the player has typed to the help server, and closes once the server has answered or failed to. Escape
+// closes it unsent, as it leaves the field.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -12,6 +13,7 @@ public:
     Ref<InputField> feedbackText;
 
     void describe(Schema& schema) override;
+    void update() override;
 
     void submitFeedback();
 };

@@ -45,6 +45,33 @@ TEST_F(ObjectTest, UpdatesSurviveDestructionCreationAndFailureInTheirMidst) {
     EXPECT_THAT(takeErrors(), ElementsAre("broken"));
 }
 
+Routine partnerAfterAFrame(Ref<Probe> probe) {
+    co_await nextFrame();
+    probe->partner->add(1);
+}
+
+TEST_F(ObjectTest, AFailureNamesItsObjectAndTheEmptySettingThatItUsed) {
+    std::vector<std::string> origins;
+    const Log::Subscription listening([&origins](const std::string&, const std::string& origin, LogType type) {
+        if (type == LogType::Exception)
+            origins.push_back(origin);
+    });
+    const Object& crowd = build("{name: Crowd, children: [{name: Member, Probe: {}}, {name: Member, Probe: {}}]}");
+    Probe& second = *crowd.children()[1]->component<Probe>();
+    int updates = 0;
+    second.whenUpdated = [&] { ++updates == 1 ? second.partner->add(1) : Ref<Probe>()->add(1); };
+    runFrames(2);
+    second.whenUpdated = nullptr;
+    second.startRoutine(partnerAfterAFrame(&second));
+    runFrames(2);
+
+    constexpr const char* unknown = "a reference is unset, or its target is gone";
+    constexpr const char* named = "Probe.partner is unset, or its target is gone";
+    EXPECT_THAT(takeErrors(), ElementsAre(named, unknown, named));
+    const std::string origin = fmt::format("Probe on /Crowd/Member, object {}", second.object().id());
+    EXPECT_THAT(origins, ElementsAre(origin, origin, "a routine of " + origin));
+}
+
 TEST_F(ObjectTest, UpdatesKeepTheOrderOfEnablingWhileMembersLeaveAndComeBack) {
     constexpr int count = 40;
     std::vector<Probe*> probes;

@@ -44,14 +44,20 @@ void TEST_AddItem::SearchItem() {
 
 void TEST_AddItem::AddItem() {
     if (const std::optional<ItemData> stack = typedStack()) {
-        ItemGrid::Instance->AddItem(*stack);
+        const int left = ItemGrid::Instance->AddItem(*stack).num;
         ItemGrid::Instance->Refresh();
+        if (left == stack->num)
+            InventoryManager::notify("背包满了，放不下");
+        else if (left > 0)
+            InventoryManager::notify(fmt::format("背包满了，还有 {} 个放不下", left));
     }
 }
 
 void TEST_AddItem::AddItemWithoutCheck() {
     Log::info("Just add an item");
     if (const std::optional<ItemData> stack = typedStack()) {
+        if (ItemGrid::Instance->CheckFull())
+            InventoryManager::notify("背包满了，放不下");
         ItemGrid::Instance->AddItemWithoutCheck(*stack);
         ItemGrid::Instance->Refresh();
     }

@@ -10,11 +10,32 @@
 #include "ui/show.h"
 
 namespace korvanth::InventorySystem {
+namespace {
+
+constexpr float noticeSeconds = 2.5f;
+
+} // namespace
 
 Vec2 InventoryManager::GetPositionByRoughEdge(Vec2 rawPos, const Rect& rectangle, RoughEdge edge) {
     const bool left = edge == RoughEdge::LeftTop || edge == RoughEdge::LeftBottom;
     const bool top = edge == RoughEdge::LeftTop || edge == RoughEdge::RightTop;
     return rawPos + rectangle.size() * Vec2{left ? -0.5f : 0.5f, top ? 0.5f : -0.5f};
+}
+
+void InventoryManager::describe(Schema& schema) {
+    Component::describe(schema);
+    KORVANTH_SETTINGS(schema, notice, noticeBox);
+}
+
+void InventoryManager::notify(const std::string& message) {
+    InventoryManager* manager = Instance;
+    if (!manager || !manager->notice)
+        return;
+    showText(manager->notice, message);
+    show(manager->noticeBox, true);
+    manager->noticeHiding_.stop();
+    manager->noticeHiding_ =
+        Tweens::delayedCall(*manager, noticeSeconds, [manager] { show(manager->noticeBox, false); }).inRealTime();
 }
 
 void InventoryManager::onCreate() {

@@ -122,7 +122,9 @@ void Item::onPointerUp(const PointerEvent&) {
         return;
     const Item* below = std::exchange(ghost->prevTarget, nullptr);
     ghost->target = nullptr;
-    if (below && below != this && !below->IsNull() && !mergeInto(*below))
+    if (below && below != this && below->IsNull())
+        InventoryManager::notify("空格子放不下，拖到别的物品上才能合并或交换");
+    else if (below && below != this && !mergeInto(*below))
         Swap(*below);
 }
 
@@ -176,8 +178,10 @@ void Item::Use() {
 }
 
 void Item::Equipment() {
-    if (itemType == ItemType::Equipment)
-        Log::info("装备了{}", name);
+    if (itemType != ItemType::Equipment)
+        return;
+    Log::info("装备了{}", name);
+    InventoryManager::notify("装备了" + name);
 }
 
 void Item::Delete() {
