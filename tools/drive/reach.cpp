@@ -28,12 +28,47 @@ struct Excuse {
     std::string_view reason;
 };
 
+/// Only the left edge, and with it the middle height, moves where a weapon's bullets start.
+constexpr std::string_view noStartRule = "a start rule that moves no bullet: content naming it would promise nothing";
+
 constexpr Excuse excuses[] = {
     {enumGroup, "Key.*", "the keys of the keyboard: each binding names the few that it needs"},
     {enumGroup, "Customer.CustomerStatus.*", "where a guest is in its visit, which the restaurant sets as guests come"},
     {enumGroup, "DinnerTable.DinnerTableServingStatus.*", "how far a table is served, which the restaurant sets"},
     {enumGroup, "MapEditor.ObjectOpMode.*",
      "whether the map editor places or moves, which it sets when a piece is chosen"},
+    {componentGroup, "AdCard", "the stand-in video, which the ad network makes when an ad plays; the plays drive it"},
+    {templateGroup, "platform/ad_card", "the stand-in video, which the ad network makes when an ad plays"},
+    {templateGroup, "ui/notice", "the code shows it only when a save or a map cannot be read; its tests open it"},
+    {enumGroup, "AdsIntention.*", "what an ad is for, which the game names when it asks for one (a revive, an undo)"},
+    {enumGroup, "TembrelManager.GameMode.Fight", "the mode that the level choice sets when the player picks a fight"},
+    {enumGroup, "ThreeTilesMatch.ThreeTilesMatchGameManager.GameMode.Fight",
+     "the mode that the title page's duel button switches the board to while playing"},
+    {enumGroup, "StartMenu.Platform.P3839", "a store that no edition ships for"},
+    {enumGroup, "StartMenu.Platform.GuangHuanZhuShou", "a store that no edition ships for"},
+    {enumGroup, "VFX.FadeType.FadeOut", "a dialog fades only on its way in; the code fades out what is collected"},
+    {enumGroup, "ChangeHealthWithTime.ValueType.Mana",
+     "no character has a gauge of mana, so a drain of it does nothing"},
+    {enumGroup, "BodyType.Static", "a collider without a body already stands still; no scene needs to say it twice"},
+    {enumGroup, "RangedWeapon.StartPositionType.NearestEnemy", noStartRule},
+    {enumGroup, "RangedWeapon.StartPositionType.Mouse", noStartRule},
+    {enumGroup, "RangedWeapon.StartPositionType.ScreenTop", noStartRule},
+    {enumGroup, "RangedWeapon.StartPositionType.ScreenRight", noStartRule},
+    {enumGroup, "RangedWeapon.StartPositionType.ScreenBottom", noStartRule},
+    {enumGroup, "RangedWeapon.StartPositionType.None", noStartRule},
+    // Not yet placed: each has a sensible place that wants more than a line of content.
+    {enumGroup, "Dialogue.DisplayEffect.*", "not yet placed: a box that slides away needs a close event to slide on"},
+    {enumGroup, "RangedWeapon.StartPositionType.ScreenLeft", "not yet placed: a boss move from the left edge"},
+    {enumGroup, "RangedWeapon.StartPositionType.ScreenCenter", "not yet placed: a boss move from the left edge"},
+    {enumGroup, "SpawnAreaType.LineBetween2Points", "not yet placed: a boss's marks along a line of two points"},
+    {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
+    {enumGroup, "Image.Fill.Vertical", "not yet placed: no gauge of the interface rises from the bottom"},
+    {enumGroup, "Anchor.StretchY", "not yet placed: no column of the interface runs the height of its parent"},
+    {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
+    {enumGroup, "Task.ProgressDisplayStyle.InsideContent", "not yet placed: the one task row has room for both"},
+    {enumGroup, "VFX.FadeType.None", "not yet placed: every dialog so far opens with its zoom"},
+    {templateGroup, "ui/fixed_joystick", "not yet placed: every stick of the touch pads floats to the finger"},
+    {templateGroup, "ui/toggle", "not yet placed: no setting yet is a switch with a label"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
