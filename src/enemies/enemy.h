@@ -4,6 +4,7 @@
 
 #include "actors/mover.h"
 #include "engine/assets/sprite.h"
+#include "engine/content/placed_text.h"
 #include "engine/physics/contact_filter.h"
 #include "engine/scene/signal.h"
 
@@ -76,7 +77,7 @@ public:
     Ref<ParticleSystem> birthParticle;
     bool enableBoosCameraCutScene = false;
     float bossDeathCameraDelay = 0.5f;
-    std::vector<std::string> stages;
+    std::vector<PlacedText> stages;
     /// For each stage, the hit points that the enemy must be above; descending.
     std::vector<float> stagesHpThreshold;
     std::vector<Color> stagesColor;

@@ -67,10 +67,13 @@ void EnemySpawner::startSpawn() {
 }
 
 Routine EnemySpawner::run() {
-    if (const std::string text = chooseText(); !isBlank(text)) {
-        waves = Util::parseStringList(text);
+    if (const PlacedText text = chooseText(); !isBlank(text.text)) {
+        logFaults(text);
+        waves = Util::parseStringList(text.text);
         co_await seconds(gotoTagDelay);
         skipToGotoTag(text);
+    } else {
+        logFaults(join(waves, "\n"));
     }
     startDelay = std::max(startDelay, minStartDelay);
     co_await seconds(startDelay);
@@ -87,6 +90,12 @@ Routine EnemySpawner::run() {
         startRoutine(waves.empty() ? runFallbackWaves() : runWaves());
         co_await watchForClear();
     }
+}
+
+/// All at the start, so that a play fails on a fault in a line that it never reaches.
+void EnemySpawner::logFaults(const PlacedText& script) const {
+    for (const std::string& fault : placeFaults(script, findWaveFaults(script.text, enemies().size())))
+        Log::error("{}", fault);
 }
 
 void EnemySpawner::adoptBorderPoints() {

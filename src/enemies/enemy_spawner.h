@@ -53,8 +53,8 @@ public:
 
     // The wave script: one for each level, else a single one, else lines that are already cut.
 
-    std::vector<std::string> wavesTexts;
-    std::string wavesText;
+    std::vector<PlacedText> wavesTexts;
+    PlacedText wavesText;
     std::vector<std::string> waves;
     /// The tag at which the script begins.
     std::string gotoTag = "ignore-add-more-string-to-not-match";
@@ -90,7 +90,8 @@ public:
 
     /// A spawner runs once; further calls do nothing.
     void startSpawn();
-    /// Scales the count by the difficulty and looks the position up. A malformed line is logged and gives nothing.
+    /// Scales the count by the difficulty and looks the position up. A malformed line gives nothing; its fault was
+    /// logged when its script was chosen, or its pattern was cut.
     std::optional<EnemyWave> parseWave(const std::string& line);
     /// Runs one line at once.
     std::optional<EnemyWave> parseWaveAndGenerateEnemy(const std::string& waveLine);
@@ -116,7 +117,7 @@ public:
     int getTotalExpUntilWave(int idx);
     int getTotalCoinUntilWave(int idx);
 
-    /// One text for each malformed line in any of the spawner's scripts.
+    /// One text for each malformed line in any of the spawner's scripts, with its file and line.
     static std::vector<std::string> findFaults(const EnemySpawner& spawner);
 
 private:
@@ -126,10 +127,11 @@ private:
     Routine runFallbackWaves();
     Routine precreate();
     Routine watchForClear();
+    void logFaults(const PlacedText& script) const;
     void adoptBorderPoints();
 
     // enemy_spawner_script.cpp
-    const std::string& chooseText() const;
+    const PlacedText& chooseText() const;
     void skipToGotoTag(const std::string& text);
 
     // enemy_spawner_placing.cpp

@@ -37,13 +37,13 @@ float weightedMean(const std::vector<float>& weights, const std::vector<float>& 
 } // namespace
 
 /// A level without a script of its own repeats that of the nearest level before it.
-const std::string& EnemySpawner::chooseText() const {
+const PlacedText& EnemySpawner::chooseText() const {
     if (wavesTexts.empty())
         return wavesText;
     const int level = GameManager::instance ? GameManager::instance->currentLevel() : 1;
     for (int index = std::clamp(level, 1, static_cast<int>(wavesTexts.size())) - 1; index >= 0; --index) {
-        const std::string& text = wavesTexts[static_cast<std::size_t>(index)];
-        if (!isBlank(text)) {
+        const PlacedText& text = wavesTexts[static_cast<std::size_t>(index)];
+        if (!isBlank(text.text)) {
             Log::info("chosenWaveLevel: {}, currentLevel: {}", index, level);
             return text;
         }
@@ -75,26 +75,25 @@ std::optional<ScriptedWave> EnemySpawner::parseWave(const std::string& line) {
         }
         return wave;
     } catch (const std::invalid_argument& fault) {
-        Log::error("{}", fault.what());
+        Log::warning("skipped {}", fault.what());
         return std::nullopt;
     }
 }
 
 std::vector<std::string> EnemySpawner::findFaults(const EnemySpawner& spawner) {
-    std::vector<std::string> lines = Util::parseStringList(join(spawner.wavesTexts, "\n") + "\n" + spawner.wavesText);
-    lines.insert(lines.end(), spawner.waves.begin(), spawner.waves.end());
     std::size_t templateCount = spawner._enemiesNormal.size();
     if (!spawner._enemiesEasy.empty())
         templateCount = std::min(templateCount, spawner._enemiesEasy.size());
 
     std::vector<std::string> faults;
-    for (const std::string& line : lines) {
-        try {
-            WaveLine::read(line, templateCount);
-        } catch (const std::invalid_argument& fault) {
-            faults.emplace_back(fault.what());
-        }
-    }
+    const auto check = [&](const PlacedText& script) {
+        for (std::string& fault : placeFaults(script, findWaveFaults(script.text, templateCount)))
+            faults.push_back(std::move(fault));
+    };
+    for (const PlacedText& script : spawner.wavesTexts)
+        check(script);
+    check(spawner.wavesText);
+    check(PlacedText(join(spawner.waves, "\n")));
     return faults;
 }
 

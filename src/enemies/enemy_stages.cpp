@@ -21,9 +21,9 @@ const T* entryAt(const std::vector<T>& list, int index) {
 
 std::vector<std::string> Enemy::findFaults(const Enemy& enemy) {
     std::vector<std::string> faults;
-    for (const std::string& text : enemy.stages)
-        for (const std::string& fault : StageScript(text).faults)
-            faults.push_back(fault);
+    for (const PlacedText& text : enemy.stages)
+        for (std::string& fault : placeFaults(text, StageScript(text.text).faults))
+            faults.push_back(std::move(fault));
     if (enemy.stages.size() > 1 && enemy.stagesColor.size() < enemy.stages.size())
         faults.push_back(fmt::format("{} stages need as many entries in stagesColor", enemy.stages.size()));
     return faults;
@@ -31,10 +31,12 @@ std::vector<std::string> Enemy::findFaults(const Enemy& enemy) {
 
 /// The stage is chosen between two passes only, so that a script is never cut short.
 Routine Enemy::runStages() {
-    const std::vector<StageScript> scripts(stages.begin(), stages.end());
-    for (const StageScript& script : scripts)
-        for (const std::string& fault : script.faults)
+    std::vector<StageScript> scripts;
+    for (const PlacedText& text : stages) {
+        scripts.emplace_back(text.text);
+        for (const std::string& fault : placeFaults(text, scripts.back().faults))
             Log::error("{}", fault);
+    }
 
     while (!scripts.empty()) {
         chooseStage();

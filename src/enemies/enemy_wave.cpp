@@ -20,7 +20,8 @@ std::vector<float> readWeights(std::string_view text, std::size_t templateCount)
         throw std::invalid_argument("no weight is positive");
     // A spawner without any template creates nothing, whatever its lines say.
     if (templateCount > 0 && weights.size() > templateCount)
-        throw std::invalid_argument(fmt::format("{} weights for {} templates", weights.size(), templateCount));
+        throw std::invalid_argument(
+            fmt::format("{} weights, but the spawner has {} enemy templates", weights.size(), templateCount));
     return weights;
 }
 
@@ -34,6 +35,8 @@ WaveLine readFields(const std::vector<std::string>& fields, std::size_t template
         throw std::invalid_argument(fmt::format("a line creates {} enemies at most", WaveLine::maxCount));
     line.wave.enemyWeights = readWeights(fields[weightsField], templateCount);
     line.wave.interval = parseFloat(fields[intervalField]);
+    if (line.wave.interval < 0)
+        throw std::invalid_argument("the seconds until the next line must not be negative");
     line.wave.hasPos = fields.size() > positionField;
     if (line.wave.hasPos)
         line.position = PositionExpression(fields[positionField], PositionExpression::Syntax::Wave);
@@ -46,8 +49,20 @@ WaveLine WaveLine::read(std::string_view text, std::size_t templateCount) {
     try {
         return readFields(split(text, ','), templateCount);
     } catch (const std::invalid_argument& reason) {
-        throw std::invalid_argument(fmt::format("malformed wave line \"{}\": {}", text, reason.what()));
+        throw std::invalid_argument(fmt::format("wave line \"{}\": {}", text, reason.what()));
     }
+}
+
+std::vector<ScriptFault> findWaveFaults(std::string_view script, std::size_t templateCount) {
+    std::vector<ScriptFault> faults;
+    for (const auto& [line, index] : Util::numberedStringList(script)) {
+        try {
+            WaveLine::read(line, templateCount);
+        } catch (const std::invalid_argument& fault) {
+            faults.push_back({index, fault.what()});
+        }
+    }
+    return faults;
 }
 
 } // namespace korvanth

@@ -1,6 +1,7 @@
 // One line of a wave script: how many enemies, of which kinds, where, and how long until the next line.
 #pragma once
 
+#include "core/script_text.h"
 #include "engine/math/vector.h"
 #include "weapons/position_expression.h"
 
@@ -27,8 +28,12 @@ struct WaveLine {
     ScriptedWave wave;
     PositionExpression position;
 
-    /// Throws std::invalid_argument for a malformed line, with its text and the reason.
+    /// Throws std::invalid_argument for a malformed line, with its text and the reason. A `templateCount` of 0 does
+    /// not limit the weights.
     static WaveLine read(std::string_view text, std::size_t templateCount);
 };
+
+/// Every malformed line of a wave script.
+std::vector<ScriptFault> findWaveFaults(std::string_view script, std::size_t templateCount);
 
 } // namespace korvanth

@@ -1,6 +1,8 @@
 // The script of one stage of an enemy: lines of "command,seconds" that switch between chasing, striking and firing.
 #pragma once
 
+#include "core/script_text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +18,14 @@ struct StageScript {
         void apply(bool& enableStrike, bool& enableWeaponAttack) const;
     };
 
+    /// The commands that a line may begin with.
+    static std::vector<std::string> commandNames();
+
     explicit StageScript(std::string_view text);
 
     std::vector<Line> lines;
-    /// One text for each malformed line; those are left out of `lines`.
-    std::vector<std::string> faults;
+    /// One for each faulty line. A line without its seconds is left out of `lines`; the others play as written.
+    std::vector<ScriptFault> faults;
 };
 
 } // namespace korvanth

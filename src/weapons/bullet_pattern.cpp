@@ -10,16 +10,25 @@ namespace {
 
 constexpr std::string_view blockSeparator = "----";
 
-/// A stage's script drops its separator lines; anywhere else they stay, as lines that fire a plain salvo.
-PatternLines cutLines(std::string_view text, bool dropSeparators) {
-    PatternLines lines;
-    for (const std::string& line : split(text, '\n')) {
+/// Calls `visit(commands, index)` for each line that is neither blank nor a comment. A stage's script drops its
+/// separator lines; anywhere else they stay, as lines that fire a plain salvo.
+template <class Visit>
+void forEachLine(std::string_view text, bool dropSeparators, Visit visit) {
+    const std::vector<std::string> pieces = split(text, '\n');
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const std::string& line = pieces[index];
         if (isBlank(line) || line.starts_with('#') || (dropSeparators && line.starts_with(blockSeparator)))
             continue;
-        PatternLine& commands = lines.emplace_back();
+        PatternLine commands;
         for (const std::string& piece : split(line, ','))
             commands.push_back(PatternCommand::read(piece));
+        visit(std::move(commands), index);
     }
+}
+
+PatternLines cutLines(std::string_view text, bool dropSeparators) {
+    PatternLines lines;
+    forEachLine(text, dropSeparators, [&](PatternLine commands, std::size_t) { lines.push_back(std::move(commands)); });
     return lines;
 }
 
@@ -49,16 +58,36 @@ StagePattern::StagePattern(std::string_view text) : whole(std::make_shared<const
         blocks.push_back(std::make_shared<const PatternLines>(cutPattern(block)));
 }
 
-std::vector<std::string> findPatternFaults(std::string_view text) {
-    std::vector<std::string> faults;
-    for (const PatternLine& line : cutLines(text, true))
+std::vector<ScriptFault> findPatternFaults(std::string_view text) {
+    const std::vector<std::string> keys = patternKeys();
+    std::vector<ScriptFault> faults;
+    forEachLine(text, true, [&](const PatternLine& line, std::size_t index) {
         for (const PatternCommand& command : line) {
+            const std::string key = trim(split(command.text, '=')[0]);
             if (!command.fault.empty())
-                faults.push_back(report(command, command.fault));
-            else if (!command.apply && !command.text.empty())
-                faults.push_back(report(command, "there is no such key"));
+                faults.push_back({index, report(command, command.fault)});
+            else if (!command.apply && !key.empty())
+                faults.push_back(
+                    {index, report(command, fmt::format("there is no key \"{}\"{}", key, suggestion(key, keys)))});
         }
+    });
     return faults;
+}
+
+PatternWords patternWordsIn(std::string_view text) {
+    PatternWords words;
+    forEachLine(text, false, [&](const PatternLine& line, std::size_t) {
+        for (const PatternCommand& command : line) {
+            if (command.key.empty())
+                continue;
+            words.commands.emplace(command.key);
+            for (const std::string_view form : command.value.position.formNames())
+                words.positionForms.emplace(form);
+            if (isBulletReference(command.value.text))
+                words.positionForms.emplace("b[i]");
+        }
+    });
+    return words;
 }
 
 } // namespace korvanth

@@ -2,9 +2,11 @@
 // the text is cut; a malformed command keeps its fault and fails only when a salvo reaches it.
 #pragma once
 
+#include "core/script_text.h"
 #include "weapons/position_expression.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ struct PatternValue {
 struct PatternCommand {
     /// As written, for reports.
     std::string text;
+    /// The key as the language names it, without alias; empty for a key that the language does not have.
+    std::string_view key;
     /// Null for a key that the language does not have; such a command is ignored.
     void (*apply)(Salvo&, const PatternValue&) = nullptr;
     PatternValue value;
@@ -52,7 +56,19 @@ struct StagePattern {
     std::vector<std::shared_ptr<const PatternLines>> blocks;
 };
 
-/// One text for each command that is malformed or has an unknown key.
-std::vector<std::string> findPatternFaults(std::string_view text);
+/// One for each command that is malformed or has an unknown key.
+std::vector<ScriptFault> findPatternFaults(std::string_view text);
+
+/// The words of the language: its commands by their full keys, and the forms that a position may take.
+struct PatternWords {
+    std::set<std::string> commands;
+    std::set<std::string> positionForms;
+};
+/// Every word that the language has.
+PatternWords allPatternWords();
+/// Every key, aliases included.
+std::vector<std::string> patternKeys();
+/// The words that a text uses; an alias counts as its command.
+PatternWords patternWordsIn(std::string_view text);
 
 } // namespace korvanth

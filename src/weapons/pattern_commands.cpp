@@ -96,8 +96,10 @@ void positionAndSeconds(Value& value) {
     value.number = parseFloat(fields[2]);
 }
 
+/// The line is read once here, so that a fault in it shows where the pattern is checked.
 void waveLine(Value& value) {
     value.text = replaceAll(value.text, "$", ",");
+    WaveLine::read(value.text, 0);
 }
 
 // The effects.
@@ -335,6 +337,24 @@ const CommandType* findCommandType(std::string_view key) {
 
 } // namespace
 
+std::vector<std::string> patternKeys() {
+    std::vector<std::string> keys;
+    for (const CommandType& type : commandTypes)
+        for (const std::string_view key : {type.key, type.alias})
+            if (!key.empty())
+                keys.emplace_back(key);
+    return keys;
+}
+
+PatternWords allPatternWords() {
+    PatternWords words;
+    for (const CommandType& type : commandTypes)
+        words.commands.emplace(type.key);
+    for (const std::string_view form : PositionExpression::allFormNames(PositionExpression::Syntax::BulletPattern))
+        words.positionForms.emplace(form);
+    return words;
+}
+
 PatternCommand PatternCommand::read(std::string_view piece) {
     PatternCommand command;
     command.text = trim(piece);
@@ -342,6 +362,7 @@ PatternCommand PatternCommand::read(std::string_view piece) {
     const CommandType* type = findCommandType(trim(parts[0]));
     if (!type)
         return command;
+    command.key = type->key;
     command.apply = type->apply;
     if (parts.size() == 2)
         command.value.text = trim(parts[1]);

@@ -14,6 +14,8 @@ namespace korvanth {
 namespace {
 
 constexpr std::string_view samplerWord = "position_sampler";
+constexpr std::string_view bulletForm = "b[i]";
+constexpr std::string_view numberForm = "number";
 
 /// The number after a leading "+". A "-" is no offset; a negative one is written "+-1".
 float plusOffset(std::string_view rest) {
@@ -40,15 +42,9 @@ PositionExpression::PositionExpression(std::string_view text, Syntax syntax)
     y_ = read(parts[1], &Vec2::y, syntax);
 }
 
-PositionExpression::Coordinate PositionExpression::read(std::string_view text, Axis axis, Syntax syntax) {
-    struct Form {
-        Axis axis;
-        std::string_view word;
-        Origin origin;
-        bool takesOffset = false;
-    };
+std::span<const PositionExpression::Form> PositionExpression::forms() {
     // The first word that the text begins with counts, so the longer ones come first.
-    static constexpr Form forms[] = {
+    static constexpr Form table[] = {
         {&Vec2::x, "scrl", Origin::ViewMin},
         {&Vec2::x, "scrr", Origin::ViewMax},
         {&Vec2::x, "px_clearcache", Origin::PlayerToRemember},
@@ -58,18 +54,42 @@ PositionExpression::Coordinate PositionExpression::read(std::string_view text, A
         {&Vec2::y, "py_clearcache", Origin::PlayerToRemember, true},
         {&Vec2::y, "py_cache", Origin::RememberedPlayer, true},
     };
+    return table;
+}
+
+std::vector<std::string_view> PositionExpression::allFormNames(Syntax syntax) {
+    std::vector<std::string_view> names;
+    for (const Form& form : forms())
+        names.push_back(form.word);
+    names.insert(names.end(), {"px", "py", numberForm});
+    if (syntax == Syntax::BulletPattern)
+        names.insert(names.end(), {bulletForm, samplerWord});
+    return names;
+}
+
+std::vector<std::string_view> PositionExpression::formNames() const {
+    if (usesSampler_)
+        return {samplerWord};
+    std::vector<std::string_view> names;
+    for (const std::string_view form : {x_.form, y_.form})
+        if (!form.empty())
+            names.push_back(form);
+    return names;
+}
+
+PositionExpression::Coordinate PositionExpression::read(std::string_view text, Axis axis, Syntax syntax) {
     if (syntax == Syntax::BulletPattern && isBulletReference(text))
         return parseBulletPosition(text);
-    for (const Form& form : forms)
+    for (const Form& form : forms())
         if (form.axis == axis && text.starts_with(form.word))
-            return {form.origin, form.takesOffset ? plusOffset(text.substr(form.word.size())) : 0};
-    if (text.starts_with(axis == &Vec2::x ? "px" : "py"))
-        return {Origin::Player, Util::parsePlayerPositionOffset(text)};
-    return {Origin::Zero, parseFloat(text)};
+            return {form.origin, form.takesOffset ? plusOffset(text.substr(form.word.size())) : 0, -1, form.word};
+    if (const std::string_view player = axis == &Vec2::x ? "px" : "py"; text.starts_with(player))
+        return {Origin::Player, Util::parsePlayerPositionOffset(text), -1, player};
+    return {Origin::Zero, parseFloat(text), -1, numberForm};
 }
 
 PositionExpression::Coordinate PositionExpression::parseBulletPosition(std::string_view text) {
-    Coordinate part{Origin::Bullet, 0, parseBulletReference(text)};
+    Coordinate part{Origin::Bullet, 0, parseBulletReference(text), bulletForm};
     const std::size_t signAt = text.find_first_of("+-");
     if (signAt != std::string_view::npos) {
         const std::string_view rest = text.substr(signAt + 1);

@@ -5,7 +5,9 @@
 #include "engine/math/vector.h"
 
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace korvanth {
 
@@ -32,6 +34,12 @@ public:
     /// The signed offsets of the bullet forms; 0 for any other form.
     Vec2 bulletOffset() const;
 
+    /// The words by which the text names its two coordinates, such as "scrr" and "py"; "b[i]" for a cached bullet
+    /// and "number" for a plain one.
+    std::vector<std::string_view> formNames() const;
+    /// Every form that the syntax knows.
+    static std::vector<std::string_view> allFormNames(Syntax syntax);
+
 private:
     enum class Origin { Zero, ViewMin, ViewMax, Player, RememberedPlayer, PlayerToRemember, Bullet };
 
@@ -39,9 +47,19 @@ private:
         Origin origin = Origin::Zero;
         float offset = 0;
         int bullet = -1;
+        std::string_view form;
     };
 
     using Axis = float Vec2::*;
+
+    /// A word that stands for a coordinate.
+    struct Form {
+        Axis axis;
+        std::string_view word;
+        Origin origin;
+        bool takesOffset = false;
+    };
+    static std::span<const Form> forms();
 
     static Coordinate read(std::string_view text, Axis axis, Syntax syntax);
     static Coordinate parseBulletPosition(std::string_view text);

@@ -91,9 +91,9 @@ public:
     float gunFireLightDuration = 0.1f;
 
     /// The bullet pattern, one line for each salvo.
-    std::string fullModeText;
+    PlacedText fullModeText;
     /// One pattern for each stage of the owning enemy; they take the place of `fullModeText`.
-    std::vector<std::string> stageModesText;
+    std::vector<PlacedText> stageModesText;
     /// Each pass plays one of the stage's blocks, drawn at random.
     bool randomSampleMode = false;
     /// The command "showItem" shows the first.
@@ -155,12 +155,16 @@ public:
     /// Below 1 starts slow motion, 1 ends it.
     void commandTimeScale(float scale);
 
+    /// One text for each faulty command of a pattern, with its file and line.
+    static std::vector<std::string> patternFaults(const PlacedText& pattern);
+
 private:
     bool spendAmmo();
     void showReloadBar(bool shown) const;
     bool mayFire() const;
     void hideMuzzle() const;
     void cutStageScripts();
+    static void logFaults(const PlacedText& pattern);
     void selectModes();
     void selectStageModes(int stageIndex);
     void refill();

@@ -44,18 +44,31 @@ Routine RangedWeapon::CreateBullet(SalvoCallback callback, bool useCustomStartPo
     return Salvo::fire(this, std::move(callback), useCustomStartPosition);
 }
 
+std::vector<std::string> RangedWeapon::patternFaults(const PlacedText& pattern) {
+    return placeFaults(pattern, findPatternFaults(pattern.text));
+}
+
 void RangedWeapon::cutStageScripts() {
     stageModes_.clear();
-    for (const std::string& text : stageModesText)
-        stageModes_.emplace_back(text);
+    for (const PlacedText& text : stageModesText) {
+        logFaults(text);
+        stageModes_.emplace_back(text.text);
+    }
+}
+
+/// A command with an unknown key does nothing while playing, so it is told when the pattern is cut.
+void RangedWeapon::logFaults(const PlacedText& pattern) {
+    for (const std::string& fault : patternFaults(pattern))
+        Log::error("{}", fault);
 }
 
 void RangedWeapon::selectModes() {
     if (!stageModes_.empty()) {
         if (const main::Enemy* enemy = ownerEnemy())
             selectStageModes(enemy->currentStageIdx);
-    } else if (!modes_ || fullModeText != cutText_) {
-        cutText_ = fullModeText = trim(fullModeText);
+    } else if (!modes_ || fullModeText.text != cutText_) {
+        logFaults(fullModeText);
+        cutText_ = fullModeText.text = trim(fullModeText.text);
         modes_ = std::make_shared<const PatternLines>(cutPattern(cutText_));
     }
 }

@@ -17,9 +17,9 @@ namespace korvanth {
 namespace {
 
 std::vector<std::string> checkPatterns(const RangedWeapon& weapon) {
-    std::vector<std::string> faults = findPatternFaults(weapon.fullModeText);
-    for (const std::string& text : weapon.stageModesText)
-        for (std::string& fault : findPatternFaults(text))
+    std::vector<std::string> faults = RangedWeapon::patternFaults(weapon.fullModeText);
+    for (const PlacedText& text : weapon.stageModesText)
+        for (std::string& fault : RangedWeapon::patternFaults(text))
             faults.push_back(std::move(fault));
     return faults;
 }

@@ -78,17 +78,80 @@ TEST_F(Programs, AnEditionIdentifierCannotLeadOutOfTheFolderOfSavedGames) {
 }
 
 TEST_F(Programs, BrokenContentStopsAPlayAndFailsTheCheck) {
-    EXPECT_EQ(run("korvanth-drive --check"), 0) << output;
-    EXPECT_THAT(output, HasSubstr("BoxCollider"));
+    // The showcase leaves most of the game unreached: that alone fails the check, unless it is only a part.
+    EXPECT_EQ(run("korvanth-drive --check"), 1) << output;
+    EXPECT_EQ(run("korvanth-drive --check --part"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("faults: 0, unreached: "));
+    EXPECT_THAT(output, HasSubstr("no edition reaches the component BoxCollider\n"));
+    EXPECT_THAT(output, HasSubstr("no edition reaches the stage command onlyChase\n"));
     EXPECT_THAT(output, testing::Not(HasSubstr("Light2D")));
     // A bullet gains this while playing, from a skill.
     EXPECT_THAT(output, testing::Not(HasSubstr("FreezeDamageEffect")));
 
     editScene("sprite: lantern", "sprite: lantren");
-    for (const char* commandLine : {"korvanth-drive --check", "korvanth-drive showcase -"}) {
+    for (const char* commandLine : {"korvanth-drive --check --part", "korvanth-drive showcase -"}) {
         EXPECT_EQ(run(commandLine), 1);
         EXPECT_THAT(output, HasSubstr("Lantern.yaml:11"));
     }
+}
+
+TEST_F(Programs, TheCheckFollowsScenesThroughTemplatesAndScripts) {
+    files::write(content + "/common/templates/base_foe.yaml", R"(main.Enemy: {stages: ["strike,1"]})");
+    files::write(content + "/common/templates/foe.yaml",
+                 R"({from: base_foe, RangedWeapon: {fullModeText: "bc=2,ownerPos=scrl|py"}})");
+    files::write(content + "/common/templates/stray.yaml", R"(RangedWeapon: {fullModeText: "spawnerSpawn=1$1$1"})");
+    editScene("objects:\n", R"(objects:
+  - {name: Spawner, main.EnemySpawner: {autoStartSpawn: false, _enemiesNormal: [$foe], spawnAreaType: InsideCamera}}
+)");
+    EXPECT_EQ(run("korvanth-drive --check --part"), 0) << output;
+    const std::pair<const char*, bool> cases[] = {
+        {"template foe", false},
+        {"template base_foe", false},
+        {"template stray", true},
+        {"stage command strike", false},
+        {"stage command onlyChase", true},
+        {"bullet-pattern command ownerPos", false},
+        {"bullet-pattern command spawnerSpawn", true},
+        {"position form scrl", false},
+        {"position form scrr", true},
+        {"setting value SpawnAreaType.InsideCamera", false},
+        {"setting value SpawnAreaType.CameraEdge", true},
+        {"component main.EnemySpawner", false},
+    };
+    for (const auto& [name, unreached] : cases)
+        EXPECT_EQ(contains(output, fmt::format("no edition reaches the {}\n", name)), unreached) << name;
+}
+
+TEST_F(Programs, TheCheckNamesTheFileAndLineOfEveryFaultInAScript) {
+    files::write(content + "/common/waves/broken.txt", "# two kinds\n2,1,3\n1,0-0-1,2\n1,1,-3\n");
+    files::write(content + "/common/stages/broken.txt", "weaponAttack,2\nonlyChsae,3\n");
+    files::write(content + "/common/templates/scripted.yaml", R"(children:
+  - name: Spawner
+    main.EnemySpawner: {wavesText: !file waves/broken.txt, _enemiesNormal: [., .]}
+  - name: Foe
+    main.Enemy: {stages: [!file stages/broken.txt]}
+  - name: Gun
+    RangedWeapon:
+      fullModeText: |
+        bc=3
+        sbaa=20,bcc=2
+)");
+    const char* faults[] = {
+        R"(content/common/waves/broken.txt:3: wave line "1,0-0-1,2": 3 weights, but the spawner has 2 enemy templates)",
+        R"(content/common/waves/broken.txt:4: wave line "1,1,-3": the seconds until the next line must not be negative)",
+        R"(content/common/stages/broken.txt:2: stage line "onlyChsae,3": there is no command "onlyChsae" (did you mean "onlyChase"?))",
+        R"(content/common/templates/scripted.yaml:10: bullet pattern command "sbaa=20": there is no key "sbaa" (did you mean "sba"?))",
+        R"(content/common/templates/scripted.yaml:10: bullet pattern command "bcc=2": there is no key "bcc" (did you mean "bc"?))",
+    };
+    EXPECT_EQ(run("korvanth-drive --check"), 1);
+    for (const char* fault : faults)
+        EXPECT_THAT(output, HasSubstr(fault));
+    EXPECT_THAT(output, HasSubstr("faults: 5"));
+
+    // A play stops on such a fault as soon as the script is read, whether or not it reaches the line.
+    editScene("objects:\n", "objects:\n  - {name: Spawner, main.EnemySpawner: {wavesText: !file waves/broken.txt}}\n");
+    EXPECT_EQ(drive("wait 0.5"), 1);
+    EXPECT_THAT(output, HasSubstr(faults[1]));
 }
 
 TEST_F(Programs, TheDriverNamesTheLineThatFailsAndWhy) {

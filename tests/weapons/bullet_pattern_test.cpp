@@ -7,8 +7,12 @@
 namespace korvanth {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Matcher;
+using testing::StartsWith;
 
 class BulletPatternTest : public WeaponsTest {
 protected:
@@ -63,6 +67,8 @@ TEST_F(BulletPatternTest, CommandsShapeTheSalvo) {
         fire(arm(), test.line);
         EXPECT_THAT(each(test.read), areNear(test.expected)) << test.line;
     }
+    // Ignored while playing, but told when the pattern is cut.
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(R"(no key "unknown")")));
 }
 
 TEST_F(BulletPatternTest, CommandsSteerEarlierBullets) {
@@ -181,7 +187,12 @@ TEST_F(BulletPatternTest, ABadCommandFailsWhenReachedAndTheLineStays) {
     const auto expectFailure = [this](const std::string& command, std::size_t checkReports) {
         RangedWeapon& gun = arm();
         fire(gun, "cd=5," + command + ",cd=6\nbc=1");
-        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr('"' + command + '"')));
+        // Told once when the pattern is cut, with its line, and again when a salvo reaches it.
+        const Matcher<std::string> told = HasSubstr('"' + command + '"');
+        if (checkReports > 0)
+            EXPECT_THAT(takeErrors(), ElementsAre(AllOf(StartsWith("line 1: "), told), told));
+        else
+            EXPECT_THAT(takeErrors(), ElementsAre(told));
         EXPECT_EQ(gun.swingCoolDown(), 5) << command;
         EXPECT_EQ(gun.currentModeIndex, 0) << command;
         EXPECT_EQ(findPatternFaults(command).size(), checkReports) << command;
@@ -191,7 +202,9 @@ TEST_F(BulletPatternTest, ABadCommandFailsWhenReachedAndTheLineStays) {
     for (const std::string& command : impossible)
         expectFailure(command, 0);
     EXPECT_TRUE(flying().empty());
-    EXPECT_THAT(findPatternFaults("# note\nbc=1,\n----\nsbaa=3"), ElementsAre(HasSubstr("sbaa")));
+    EXPECT_THAT(findPatternFaults("# note\nbc=1,\n----\nsbaa=3"),
+                ElementsAre(AllOf(Field(&ScriptFault::line, 3),
+                                  Field(&ScriptFault::message, HasSubstr(R"("sbaa" (did you mean "sba"?))")))));
 }
 
 TEST_F(BulletPatternTest, ScreenBottomHoldsTheWeaponUntilABulletArrivesOrTheLastIsGone) {

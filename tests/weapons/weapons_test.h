@@ -16,7 +16,8 @@ protected:
         return give<T>(player->object(), settings, more);
     }
 
-    /// An enemy that stands still, by default two units to the player's left.
+    /// An enemy that stands still, by default two units to the player's left. Like the game's, it takes hits of any
+    /// element.
     static main::Enemy& addEnemy(Vec2 place = {-2, 0}) {
         return spawn<main::Enemy>(fmt::format(R"(
             name: Test enemy
@@ -26,7 +27,8 @@ protected:
             BoxCollider: {{size: 0.2}}
             SpriteRenderer: {{}}
             main.Enemy: {{maxHitPoint: 100, ImmuneTime: 0, enableHpRegen: false, enablePushWhenDamaged: false,
-                         enablePatrolling: false, triggerLength: 0, needDisableOutOfScreen: false}})",
+                         enablePatrolling: false, triggerLength: 0, needDisableOutOfScreen: false,
+                         immuneElementType: None}})",
                                               place.x, place.y));
     }
 

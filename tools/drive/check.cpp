@@ -1,4 +1,5 @@
 #include "check.h"
+#include "reach.h"
 
 #include "app/components.h"
 #include "engine/content/content.h"
@@ -20,7 +21,7 @@ constexpr std::string_view mixinFolder = "mixins/";
 
 class Checker {
 public:
-    bool run(const std::string& contentFolder) {
+    bool run(const std::string& contentFolder, bool isWholeGame) {
         const Log::Subscription errorWatch(
             [this](const std::string&, const std::string&, LogType type) { errorLogged_ |= type >= LogType::Error; });
         const std::vector<std::string> editions = Content::editionNames(contentFolder);
@@ -29,10 +30,10 @@ public:
             attempt(edition, [&] { checkEdition(contentFolder, edition, {.mobile = false, .screenSize{1280, 720}}); });
             attempt(edition, [&] { checkEdition(contentFolder, edition, {.mobile = true, .screenSize{720, 1280}}); });
         }
-        printUnused();
-        fmt::print("editions: {}, scenes and templates: {}, faults: {}\n", editions.size(), checked_.size(),
-                   faults_.size());
-        return faults_.empty() && !errorLogged_;
+        const std::size_t unreached = printUnreached();
+        fmt::print("editions: {}, scenes and templates: {}, faults: {}, unreached: {}\n", editions.size(),
+                   checked_.size(), faults_.size(), unreached);
+        return faults_.empty() && !errorLogged_ && (unreached == 0 || !isWholeGame);
     }
 
 private:
@@ -41,28 +42,40 @@ private:
         options.persistentFolder = scratch.path();
         const Content content(contentFolder, edition);
         const World world(registry_, content, options);
+        reach_.offerTemplates(content);
+        for (const std::string& name : content.edition().scenes)
+            checkObjects(
+                edition + ", scene " + name, [&] { return Templates::buildScene(name); }, Reaches::Yes);
+        // Before the templates are built alone, which reads every one of them.
+        reach_.addTemplatesRead(content);
+        for (const Object* model : Templates::built())
+            reach_.add(*model);
         for (const std::string& name : content.list("templates", ".yaml"))
             if (!name.starts_with(mixinFolder))
-                checkObjects(edition + ", template " + name, [&] { return std::vector{&Templates::buildAlone(name)}; });
-        for (const std::string& name : content.edition().scenes)
-            checkObjects(edition + ", scene " + name, [&] { return Templates::buildScene(name); });
+                checkObjects(
+                    edition + ", template " + name, [&] { return std::vector{&Templates::buildAlone(name)}; },
+                    Reaches::No);
     }
 
-    void checkObjects(const std::string& subject, const std::function<std::vector<Object*>()>& build) {
+    /// A template built alone counts only where something reaches it.
+    enum class Reaches { No, Yes };
+
+    void checkObjects(const std::string& subject, const std::function<std::vector<Object*>()>& build, Reaches reaches) {
         checked_.insert(subject);
         attempt(subject, [&] {
-            for (const Object* top : build())
+            for (const Object* top : build()) {
+                if (reaches == Reaches::Yes)
+                    reach_.add(*top);
                 for (Component* component : top->componentsInChildren<Component>())
                     checkComponent(subject, *component);
+            }
         });
     }
 
     void checkComponent(const std::string& subject, Component& component) {
-        if (seenTypes_.insert(&component.type()).second)
-            std::erase_if(unused_, [&](const std::string& name) { return registry_.find(name)->matches(component); });
         for (const Registry::Check& check : registry_.checks())
             for (const std::string& fault : check(component))
-                report(subject, component.object().name() + ": " + fault);
+                report(component.object().name() + " in " + subject, fault);
     }
 
     void attempt(const std::string& subject, const std::function<void()>& work) {
@@ -73,27 +86,29 @@ private:
         }
     }
 
-    /// A fault in shared content is told once, not once for each edition.
+    /// A fault in shared content is told once, not once for each edition. The fault comes first, so that a line of
+    /// the report begins with the file and line where the fault is known.
     void report(const std::string& subject, const std::string& fault) {
         if (faults_.insert(fault).second)
             fmt::print(stderr, "{} ({})\n", fault, subject);
     }
 
-    std::vector<std::string> unusedAtFirst() const {
-        std::vector<std::string> names = registry_.names();
-        std::erase_if(names, [this](const std::string& name) { return registry_.isMadeWhilePlaying(name); });
-        return names;
-    }
-
-    void printUnused() const {
-        if (!unused_.empty())
-            fmt::print("components that no content uses: {}\n", join(unused_, ", "));
+    /// One line for each, grouped and sorted; gives their number.
+    std::size_t printUnreached() const {
+        std::size_t count = 0;
+        for (const auto& [group, names] : reach_.unreached())
+            for (const std::string& name : names) {
+                fmt::print("no edition reaches the {} {}\n", group, name);
+                ++count;
+            }
+        if (count > 0)
+            fmt::print(
+                "use each in content, or give the reason that it is rightly unreached in tools/drive/reach.cpp\n");
+        return count;
     }
 
     const Registry& registry_ = allComponents();
-    /// A base class counts as used along with any class derived from it.
-    std::vector<std::string> unused_ = unusedAtFirst();
-    std::set<const ComponentType*> seenTypes_;
+    Reach reach_{registry_};
     std::set<std::string> checked_;
     std::set<std::string> faults_;
     bool errorLogged_ = false;
@@ -101,8 +116,8 @@ private:
 
 } // namespace
 
-bool checkContent(const std::string& contentFolder) {
-    return Checker().run(contentFolder);
+bool checkContent(const std::string& contentFolder, bool isWholeGame) {
+    return Checker().run(contentFolder, isWholeGame);
 }
 
 } // namespace korvanth::drive

@@ -5,7 +5,8 @@
 
 namespace korvanth::drive {
 
-/// Prints every fault, then the components that no content uses. Returns whether there was no fault.
-bool checkContent(const std::string& contentFolder);
+/// Prints every fault, then what no edition reaches of the game's components, templates, script commands and setting
+/// values. Returns whether there was no fault and, for the whole game, nothing unreached.
+bool checkContent(const std::string& contentFolder, bool isWholeGame);
 
 } // namespace korvanth::drive

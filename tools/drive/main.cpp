@@ -11,6 +11,7 @@ namespace {
 bool run(int argc, char** argv) {
     std::string scriptPath;
     bool check = false;
+    bool part = false;
     std::string described;
     bool checkLayout = false;
     const std::optional<Options> options = parseOptions(
@@ -18,11 +19,13 @@ bool run(int argc, char** argv) {
         {{"SCRIPT", "The script's file, or - for standard input", &scriptPath},
          {"--check", "Build every scene and template instead of playing", &check},
          {"--check-layout", "Check the screen before every press, as the layout command does", &checkLayout},
+         {"--part", "With --check: the content is a part of the game, so what it leaves unreached fails nothing",
+          &part},
          {"--describe", "Print a component's settings and operations, as main.Enemy", &described}});
     if (!options)
         return true;
     if (check)
-        return checkContent(options->contentFolder);
+        return checkContent(options->contentFolder, !part);
     if (!described.empty()) {
         fmt::print("{}", describeComponent(described));
         return true;

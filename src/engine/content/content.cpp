@@ -122,11 +122,22 @@ std::string Content::locate(const Node& name, std::string_view folder, std::stri
 
 const Node& Content::document(const std::string& path) const {
     auto known = documents_.find(path);
-    if (known == documents_.end()) {
-        const std::string shownName = path.starts_with(root_ + "/") ? path.substr(root_.size() + 1) : path;
-        known = documents_.emplace(path, Node::parse(files::read(path), shownName, this)).first;
-    }
+    if (known == documents_.end())
+        known = documents_.emplace(path, Node::parse(files::read(path), shownName(path), this)).first;
     return known->second;
+}
+
+std::string Content::shownName(const std::string& path) const {
+    const fs::path top = fs::path(root_).lexically_normal().parent_path();
+    const fs::path shown = fs::path(path).lexically_normal().lexically_relative(top);
+    return shown.empty() || shown.native().starts_with("..") ? path : shown.string();
+}
+
+std::vector<std::string> Content::documentsRead() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, document] : documents_)
+        paths.push_back(path);
+    return paths;
 }
 
 const Node& Content::templateNamed(const Node& name) const {

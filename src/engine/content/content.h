@@ -46,6 +46,11 @@ public:
     std::string locate(const Node& name, std::string_view folder, std::string_view ending) const;
     /// The file at a full path, parsed once.
     const Node& document(const std::string& path) const;
+    /// How messages name the file at a full path: from the folder that holds the content folder, as in
+    /// "content/common/waves/level_1.txt", which is where a designer finds it in the repository.
+    std::string shownName(const std::string& path) const;
+    /// The full paths of the files parsed so far, sorted.
+    std::vector<std::string> documentsRead() const;
 
     /// A template or scene with every `from` in it worked out, once, for the present device and screen shape.
     const Node& templateNamed(const Node& name) const;

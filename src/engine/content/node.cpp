@@ -111,6 +111,12 @@ std::string Node::place() const {
     return file_ ? fmt::format("{}:{}", *file_, line_) : "";
 }
 
+std::string Node::placeOfLine(std::size_t index) const {
+    if (!file_ || textLine_ == 0)
+        return place();
+    return fmt::format("{}:{}", *file_, textLine_ + static_cast<int>(index));
+}
+
 void Node::fail(const std::string& message) const {
     throw ContentError(file_ ? place() + ": " + message : message);
 }
@@ -127,6 +133,7 @@ void Node::becomeEmpty(Kind kind, const Node& origin) {
     kind_ = kind;
     file_ = origin.file_;
     line_ = origin.line_;
+    textLine_ = origin.textLine_;
 }
 
 void Node::merge(const Node& over) {

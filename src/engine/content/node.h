@@ -55,6 +55,9 @@ public:
 
     /// "level1.yaml:41"
     std::string place() const;
+    /// Where line `index` (from 0) of this scalar's text stands: its own line for a text read from a file with
+    /// `!file` or written as a block, else the line of the value.
+    std::string placeOfLine(std::size_t index) const;
     /// Throws a `ContentError` that begins with the place.
     [[noreturn]] void fail(const std::string& message) const;
 
@@ -71,6 +74,8 @@ private:
 
     Kind kind_ = Kind::Empty;
     int line_ = 0;
+    /// The line on which a scalar's text begins when each of its lines stands on a line of `file_`; else 0.
+    int textLine_ = 0;
     std::shared_ptr<const std::string> file_;
     std::string text_;
     std::vector<Node> items_;

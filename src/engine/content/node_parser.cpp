@@ -12,8 +12,8 @@ namespace korvanth {
 
 class NodeParser : public YAML::EventHandler {
 public:
-    NodeParser(const std::string& fileName, const Content* content)
-        : file_(std::make_shared<const std::string>(fileName)), content_(content) {}
+    NodeParser(const std::string& yaml, const std::string& fileName, const Content* content)
+        : yaml_(yaml), file_(std::make_shared<const std::string>(fileName)), content_(content) {}
 
     Node takeResult() { return std::move(result_); }
 
@@ -37,8 +37,9 @@ private:
                   const std::string& text) override {
         Node node = make(Node::Kind::Scalar, mark);
         node.text_ = text;
+        node.textLine_ = textLine(mark, text);
         if (tag == "!file")
-            node.text_ = includedText(node);
+            include(node);
         add(std::move(node), anchor);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -60,11 +61,23 @@ private:
         return node;
     }
 
-    std::string includedText(const Node& name) const {
+    /// A block ("|" or ">") begins on the next line; a text of one line stands on its own; the lines of a quoted text
+    /// with line breaks in it all stand on one line, so they have no line of their own.
+    int textLine(const YAML::Mark& mark, const std::string& text) const {
+        const std::size_t at = static_cast<std::size_t>(mark.pos);
+        if (at < yaml_.size() && (yaml_[at] == '|' || yaml_[at] == '>'))
+            return mark.line + 2;
+        return text.find('\n') == std::string::npos ? mark.line + 1 : 0;
+    }
+
+    /// The node becomes the text of the named file, and points into that file.
+    void include(Node& name) const {
         const std::optional<std::string> path = content_ ? content_->find(name.text_) : std::nullopt;
         if (!path)
             name.fail(fmt::format("there is no file \"{}\"", name.text_));
-        return files::read(*path);
+        name.text_ = files::read(*path);
+        name.file_ = std::make_shared<const std::string>(content_->shownName(*path));
+        name.line_ = name.textLine_ = 1;
     }
 
     void close() {
@@ -91,12 +104,15 @@ private:
             map.key = std::move(node);
             return;
         }
-        // A complaint about a key is raised on its value, so the value points at the key's line.
-        node.line_ = map.key->line_;
+        // A complaint about a key is raised on its value, so the value points at the key's line; a value that another
+        // file holds keeps pointing there.
+        if (node.file_ == map.key->file_)
+            node.line_ = map.key->line_;
         map.node.entries_.push_back({std::move(map.key->text_), std::move(node)});
         map.key.reset();
     }
 
+    const std::string& yaml_;
     std::shared_ptr<const std::string> file_;
     const Content* content_;
     std::vector<Open> open_;
@@ -106,7 +122,7 @@ private:
 
 Node Node::parse(const std::string& yaml, const std::string& fileName, const Content* content) {
     std::istringstream stream(yaml);
-    NodeParser handler(fileName, content);
+    NodeParser handler(yaml, fileName, content);
     try {
         YAML::Parser(stream).HandleNextDocument(handler);
     } catch (const YAML::Exception& fault) {

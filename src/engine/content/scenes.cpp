@@ -139,6 +139,13 @@ Object& Templates::named(const Node& name) {
     return root;
 }
 
+std::vector<Object*> Templates::built() {
+    std::vector<Object*> objects;
+    for (const auto& [name, object] : state().templates)
+        objects.push_back(object);
+    return objects;
+}
+
 Object& Templates::buildAlone(std::string_view name) {
     Builder builder(true);
     Object& root = builder.add(Content::current().templateNamed(Node::scalar(std::string(name))));

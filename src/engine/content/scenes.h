@@ -45,6 +45,8 @@ public:
     /// gives a name.
     static Object& named(std::string_view name);
     static Object& named(const Node& name);
+    /// Those that were built so far in this world, for checking content.
+    static std::vector<Object*> built();
     /// Builds a template apart from that cache, leaving references that lead out of it empty: for checking content.
     static Object& buildAlone(std::string_view name);
     /// The topmost objects of a scene, built as templates so that no hook runs: for checking content.

@@ -61,6 +61,10 @@ struct ValueType {
     void (*read)(void* value, const Node& node, const Reading& reading);
     void (*copy)(void* to, const void* from, const Remap& remap);
     std::string (*show)(const void* value);
+    /// For an enumeration, the names of its members, which `show` gives; else null.
+    const std::vector<std::string>& (*choices)() = nullptr;
+    /// For an enumeration, its name in scene files: "main.EnemySpawner.SpawnAreaType".
+    std::string (*choiceType)() = nullptr;
     /// What a designer writes, as "list of float" or "Damag.ElementType (None, Fire, Ice)".
     std::string (*name)();
 };
@@ -214,6 +218,20 @@ struct Codec<std::map<std::string, T>> {
     static std::string show(const Map& map) { return std::to_string(map.size()); }
 };
 
+template <class T>
+constexpr auto enumChoices() -> const std::vector<std::string>& (*)() {
+    if constexpr (std::is_enum_v<T>)
+        return &enumNames<T>;
+    return nullptr;
+}
+
+template <class T>
+constexpr auto enumSceneName() -> std::string (*)() {
+    if constexpr (std::is_enum_v<T>)
+        return [] { return sceneNameOf(typeid(T)); };
+    return nullptr;
+}
+
 /// "Weapon.KeyPressType (Full, KeyDown, KeyUp)", with only the first few of a long list of choices.
 std::string enumTypeName(const std::string& name, const std::vector<std::string>& choices);
 
@@ -250,6 +268,8 @@ inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std:
                                          Codec<T>::copy(*static_cast<T*>(to), *static_cast<const T*>(from), remap);
                                      },
                                      [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); },
+                                     enumChoices<T>(),
+                                     enumSceneName<T>(),
                                      &typeNameOf<T>};
 
 } // namespace korvanth

@@ -122,6 +122,20 @@ TEST_F(ScenesTest, AFaultNamesItsLineAndTheChoices) {
     }
 }
 
+TEST(NodeTest, EachLineOfATextPointsWhereItWasWritten) {
+    const Node file = Node::parse("one: a\nblock: |\n  x\n  y\nfolded: >-\n  x\nquoted: \"x\\ny\"\n", "t.yaml");
+    const std::tuple<const char*, std::size_t, const char*> cases[] = {
+        {"one", 0, "t.yaml:1"},
+        {"block", 0, "t.yaml:3"},
+        {"block", 1, "t.yaml:4"},
+        {"folded", 0, "t.yaml:6"},
+        // The lines of a quoted text all stand on its own line.
+        {"quoted", 1, "t.yaml:7"},
+    };
+    for (const auto& [key, line, place] : cases)
+        EXPECT_EQ(file.at(key).placeOfLine(line), place) << key << " " << line;
+}
+
 TEST_F(ScenesTest, ANameThatClimbsOutOfTheContentFindsNothing) {
     const std::string picture = R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)";
     put("common/sprites/UI/icon.svg", picture);
