@@ -85,9 +85,17 @@ TEST_F(MapTest, ADamagedMapFileIsToldOnceAndKept) {
     const std::string file = Application::persistentFolder() + "/map.json";
     files::write(file, R"({"mapElements":[{"name":"barrel")");
     GameManager& game = startLevel("buildingItems: [$props/barrel]");
+    MapEditor& editor = build<MapEditor>("MapEditor: {}");
+    runFrames();
+    std::vector<std::string> told;
+    editor.saved.add(editor, [&] { told.push_back("saved"); });
+    editor.notSaved.add(editor, [&] { told.push_back("not saved"); });
     game.mapData.mapElements.push_back({"barrel", {1, 1, 0}, 0});
     game.SaveMap();
     EXPECT_EQ(files::read(file), R"({"mapElements":[{"name":"barrel")");
+    // The editor's player pressed to save, and is told that it did not.
+    EXPECT_THAT(told, testing::ElementsAre("not saved"));
+    editor.object().destroy();
     const Object* notice = Object::find("Notice(Clone)");
     ASSERT_TRUE(notice);
     EXPECT_THAT(notice->descendant("Body/Message")->component<Text>()->text,

@@ -157,6 +157,8 @@ void LevelMap::LoadMap() {
 void LevelMap::SaveMap() {
     if (mapFileUnreadable_) {
         Log::warning("not saving the map: {} could not be read", mapFilePath());
+        if (MapEditor::Instance)
+            MapEditor::Instance->notSaved();
         return;
     }
     cacheMapElements.clear();
