@@ -1,5 +1,6 @@
 #include "core/save.h"
 
+#include "engine/math/counting.h"
 #include "engine/system/log.h"
 
 #include <algorithm>
@@ -14,8 +15,9 @@ int countOf(const Save::Counters& counters, const std::string& name) {
 
 void modify(Save& save, Save::Counters& counters, const std::string& name, int amount) {
     const auto [entry, isNew] = counters.try_emplace(name, std::max(amount, 0));
+    // A counter read from the save may already stand at the limit.
     if (!isNew)
-        entry->second += amount;
+        entry->second = addClamped(entry->second, amount);
     save.statsModified(name);
     for (const auto& [key, value] : counters)
         Log::info("key: {}, value: {}", key, value);

@@ -57,7 +57,8 @@ void GlobalExceptionManager::lateUpdate() {
     }
     if (reports.empty())
         return;
-    const std::string folder = Application::persistentFolder();
+    // Not made here: where it cannot be, each report of that would fail and be reported in turn.
+    const std::string folder = Application::persistentPath();
     for (const auto& [logText, stackTrace] : reports)
         startRoutine(
             Util::callApi(fmt::format("/error?t1={}&t2={}", urlEscape(withoutPersistentFolder(logText, folder)),

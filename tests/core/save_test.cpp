@@ -289,6 +289,12 @@ TEST_F(SaveTest, CountersTellTheirListenersAlsoAfterANewLoad) {
     EXPECT_EQ(save.getResourceCount("new"), 0);
     EXPECT_EQ(save.getStatsInt("old"), -2);
     EXPECT_THAT(told, ElementsAre("new", "old", "old"));
+
+    Save full = saveFromJson(R"({"resourcesCount":{"gem":2147483647},"statsInt":{"low":-2147483648}})");
+    full.addResource("gem");
+    full.modifyStatsInt("low", -1);
+    EXPECT_EQ(full.getResourceCount("gem"), INT_MAX);
+    EXPECT_EQ(full.getStatsInt("low"), INT_MIN);
 }
 
 } // namespace

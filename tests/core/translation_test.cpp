@@ -1,7 +1,10 @@
 #include "core/core_test.h"
+#include "core/save_json.h"
+#include "core/skill_keys.h"
 #include "core/translate_manager.h"
 #include "engine/widgets/text.h"
 
+#include <climits>
 #include <set>
 
 namespace korvanth {
@@ -61,6 +64,27 @@ TEST_F(TranslationTest, TheTextFollowsTheEditionAndTheSavesLanguage) {
     }
     EXPECT_EQ(TranslateManager::tWithDefaultValue("missing", "{0}", {"5"}), "{0}");
     EXPECT_ANY_THROW(TranslateManager::t("max_hp_description"));
+}
+
+// A talent's key, kind and level all come from the save, and the save writes the talent's texts: whatever it holds,
+// the record can be written again in every edition and language.
+TEST_F(TranslationTest, EverySavedTalentCanBeWrittenAgain) {
+    for (const std::string edition : {"pellandor", "karnovel", "tembrel", "orbelline", "crestavel"})
+        for (const std::string lang : {"", "en"}) {
+            play(edition, lang);
+            Save save;
+            for (const std::string_view key : SkillKeys::all)
+                for (const bool canOverlap : {true, false})
+                    for (const int level : {INT_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, INT_MAX})
+                        save.talentSkills.push_back({.skillName = std::string(key),
+                                                     .skillLevel = level,
+                                                     .canOverlap = canOverlap,
+                                                     .skillDamage = 0.5f,
+                                                     .isTalent = true});
+            // Its own texts are kept as they are, never filled.
+            save.talentSkills.push_back({.skillName = "max_hp", ._skillDescription = "{0}{1}", .skillIconPath = "{0}"});
+            EXPECT_NO_THROW(saveFromJson(toJson(save))) << edition << " " << lang;
+        }
 }
 
 TEST_F(TranslationTest, ARowIsOnlyReplacedOnPurpose) {

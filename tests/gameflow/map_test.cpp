@@ -30,6 +30,16 @@ protected:
         begin("karnovel");
     }
 
+    /// What the editor tells its player after each save.
+    const std::vector<std::string>& answers(MapEditor& editor) {
+        runFrames();
+        editor.saved.add(editor, [this] { told_.push_back("saved"); });
+        editor.notSaved.add(editor, [this] { told_.push_back("not saved"); });
+        return told_;
+    }
+
+    std::vector<std::string> told_;
+
     /// A level on a ground of 31 by 30 cells, each one unit square, whose bottom left corner is the origin.
     static GameManager& startLevel(const std::string& settings) {
         auto& game = build<GameManager>(R"(
@@ -85,9 +95,14 @@ TEST_F(MapTest, ADamagedMapFileIsToldOnceAndKept) {
     const std::string file = Application::persistentFolder() + "/map.json";
     files::write(file, R"({"mapElements":[{"name":"barrel")");
     GameManager& game = startLevel("buildingItems: [$props/barrel]");
+    MapEditor& editor = build<MapEditor>("MapEditor: {}");
+    const std::vector<std::string>& told = answers(editor);
     game.mapData.mapElements.push_back({"barrel", {1, 1, 0}, 0});
     game.SaveMap();
     EXPECT_EQ(files::read(file), R"({"mapElements":[{"name":"barrel")");
+    // The editor's player pressed to save, and is told that it did not.
+    EXPECT_THAT(told, testing::ElementsAre("not saved"));
+    editor.object().destroy();
     const Object* notice = Object::find("Notice(Clone)");
     ASSERT_TRUE(notice);
     EXPECT_THAT(notice->descendant("Body/Message")->component<Text>()->text,
@@ -98,6 +113,28 @@ TEST_F(MapTest, ADamagedMapFileIsToldOnceAndKept) {
     startLevel("buildingItems: [$props/barrel]");
     const auto isNotice = [](const Canvas* canvas) { return canvas->object().name() == "Notice(Clone)"; };
     EXPECT_EQ(std::ranges::count_if(Object::findAll<Canvas>(), isNotice), 1) << "the notice comes once";
+}
+
+// A full disk, or a folder in the file's place: the editor's player learns that the map was not saved.
+TEST_F(MapTest, AMapThatCannotBeWrittenIsNotCalledSaved) {
+    GameManager& game = startLevel("buildingItems: [$props/barrel]");
+    const std::vector<std::string>& told = answers(build<MapEditor>("MapEditor: {}"));
+    files::makeFolders(Application::persistentFolder() + "/map.json/in-the-way");
+    game.SaveMap();
+    EXPECT_THAT(told, testing::ElementsAre("not saved"));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot be written")));
+}
+
+// The data folder is a file: the level starts all the same, and tells that the map will not be saved.
+TEST_F(MapTest, AMapWithoutAFolderIsToldAndNotSaved) {
+    files::write(Application::persistentFolder() + "/file", "");
+    options.persistentFolder += "/file";
+    begin("karnovel");
+    GameManager& game = startLevel("buildingItems: [$props/barrel]");
+    EXPECT_TRUE(Object::find("Notice(Clone)"));
+    const std::vector<std::string>& told = answers(build<MapEditor>("MapEditor: {}"));
+    game.SaveMap();
+    EXPECT_THAT(told, testing::ElementsAre("not saved"));
 }
 
 TEST_F(MapTest, TheFileHoldsShortNumbersOnTheGrid) {

@@ -63,6 +63,45 @@ TEST_F(HelpServerTest, AValueCannotAddAParameter) {
     EXPECT_THAT(received(1), ElementsAre("/death" + id + "&skills=x%26id%3DFORGED%26z+1&level=1"));
 }
 
+/// What a server that reads the query as a form takes each parameter to be.
+std::vector<std::pair<std::string, std::string>> formDecoded(const std::string& query) {
+    const auto decode = [](std::string_view text) {
+        std::string plain;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '+')
+                plain += ' ';
+            else if (text[i] == '%' && i + 2 < text.size()) {
+                plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else
+                plain += text[i];
+        return plain;
+    };
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const std::string& field : split(query.substr(query.find('?') + 1), '&')) {
+        const std::size_t equals = field.find('=');
+        fields.emplace_back(decode(field.substr(0, equals)), decode(field.substr(equals + 1)));
+    }
+    return fields;
+}
+
+// The texts that reports carry, a run's clock and lists of skills among them, reach the server as they were sent.
+TEST_F(HelpServerTest, AServerReadingTheFormGetsEachValueBack) {
+    const std::vector<std::string> values{
+        "01:23", "attack_speed3,magnet1,", "1.5", "-7", "a b+c%d", "已保存 {0}", "x&id=FORGED=1", "", "~!*'();@$/?#[]"};
+    ApiParameters parameters;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        parameters.set(fmt::format("k{}", i), values[i]);
+    sender().startRoutine(Util::callApi("/death", parameters));
+    const std::vector<std::string> requests = received(1);
+    ASSERT_EQ(requests.size(), 1);
+    const auto fields = formDecoded(requests[0]);
+    ASSERT_EQ(fields.size(), values.size() + 1);
+    EXPECT_EQ(fields[0], (std::pair<std::string, std::string>("id", DeviceInfo::id())));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(fields[i + 1], (std::pair(fmt::format("k{}", i), values[i])));
+}
+
 TEST_F(HelpServerTest, ACompressedQueryBeginsWithItsLength) {
     EXPECT_THAT(cipher::fromBase64(Util::Compress(std::string(100, 'a'))),
                 StartsWith(std::string("d\0\0\0\x1f\x8b", 6)));
@@ -109,6 +148,19 @@ TEST_F(HelpServerTest, AnErrorNamesFilesOfThePersistentFolderFromThere) {
                 UnorderedElementsAre("/error?t1=cannot+read+data%2Ftest.xml+in+..&t2=",
                                      "/error?t1=" + replaceAll(folder + "-old/log.txt", "/", "%2F") + "&t2="));
     takeErrors();
+}
+
+// The game plays on where its folder is a file, and tells the player in the window; its errors go out one each.
+TEST_F(HelpServerTest, AFolderThatCannotBeMadeIsReportedOnce) {
+    files::write(Application::persistentFolder() + "/file", "");
+    options.persistentFolder += "/file";
+    begin();
+    build("GlobalExceptionManager: {}");
+    Log::error("once");
+    run(5);
+    sender().startRoutine(Util::callApi("/last"));
+    EXPECT_THAT(received(2), UnorderedElementsAre("/error?t1=once&t2=", "/last"));
+    EXPECT_THAT(takeErrors(), ElementsAre("once"));
 }
 
 TEST_F(HelpServerTest, HeartbeatsThinOutAndCountOnlyPlayedSeconds) {

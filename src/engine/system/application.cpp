@@ -74,9 +74,13 @@ std::string Application::serverAddress() {
 }
 
 std::string Application::persistentFolder() {
-    const std::string folder = withoutClosingSlash(World::current().options().persistentFolder);
+    const std::string folder = persistentPath();
     files::makeFolders(folder);
     return folder;
+}
+
+std::string Application::persistentPath() {
+    return withoutClosingSlash(World::current().options().persistentFolder);
 }
 
 std::string Application::dataFolder() {

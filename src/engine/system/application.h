@@ -20,6 +20,8 @@ public:
 
     /// Where the player's progress is kept. It exists, and its path has no closing "/".
     static std::string persistentFolder();
+    /// The path of that folder, without making it: for naming it also where it cannot be made.
+    static std::string persistentPath();
     /// A writable folder that starts as a copy of the edition's `data/` content. Files that the player's copy has
     /// already are never replaced.
     static std::string dataFolder();

@@ -22,8 +22,9 @@ namespace {
 /// Far more than a map that anyone places by hand.
 constexpr std::size_t maxMapFileSize = std::size_t{4} << 20;
 
+/// For naming the file: its folder is made, or found to be unmakeable, where the file is read or written.
 std::string mapFilePath() {
-    return Application::persistentFolder() + "/map.json";
+    return Application::persistentPath() + "/map.json";
 }
 
 files::Place mapFile() {
@@ -157,13 +158,22 @@ void LevelMap::LoadMap() {
 void LevelMap::SaveMap() {
     if (mapFileUnreadable_) {
         Log::warning("not saving the map: {} could not be read", mapFilePath());
+        if (MapEditor::Instance)
+            MapEditor::Instance->notSaved();
         return;
     }
     cacheMapElements.clear();
     cacheMapElementsGO.clear();
     const std::string json = mapData.toJson();
     Log::info("{}{}", mapData, json);
-    files::write(mapFile(), json);
+    try {
+        files::write(mapFile(), json);
+    } catch (const std::runtime_error& failure) {
+        Log::error("The map file {} cannot be written: {}", mapFilePath(), failure.what());
+        if (MapEditor::Instance)
+            MapEditor::Instance->notSaved();
+        return;
+    }
     if (MapEditor::Instance)
         MapEditor::Instance->saved();
 }

@@ -51,7 +51,8 @@ std::vector<MapElement>::iterator elementOf(std::vector<MapElement>& elements, s
 void MapEditor::describe(Schema& schema) {
     Component::describe(schema);
     KORVANTH_SETTINGS(schema, delayInput, enableNearBorderMoveMap, allowBorderMovingRatio, borderMovingUnitRatio,
-                      minChoosingObjectAdjacentInterval, saved, chosenBuildingItemPreview, objectOpMode, mapElementsGO);
+                      minChoosingObjectAdjacentInterval, saved, notSaved, chosenBuildingItemPreview, objectOpMode,
+                      mapElementsGO);
 }
 
 Vec3 MapEditor::snapped(Vec2 point) {

@@ -30,6 +30,8 @@ public:
     float minChoosingObjectAdjacentInterval = 0.3f;
     /// The map file has been written.
     Event saved;
+    /// The map file was left as it was, since it could not be read.
+    Event notSaved;
 
     /// What follows the mouse: the preview of a new item, or a placed object that is being moved.
     Ref<Object> chosenBuildingItemPreview;
