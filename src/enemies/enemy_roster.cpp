@@ -23,8 +23,4 @@ Enemy* EnemyRoster::weakest() const {
     return weakest;
 }
 
-int EnemyRoster::livingCount() const {
-    return static_cast<int>(std::ranges::count_if(enemies_, [](const Ref<Enemy>& enemy) { return isLiving(enemy); }));
-}
-
 } // namespace korvanth::main

@@ -14,8 +14,6 @@ public:
     void add(Enemy& enemy);
     /// The living, active enemy with the fewest hit points, the oldest among equals; or null.
     Enemy* weakest() const;
-    /// How many of them are living and active.
-    int livingCount() const;
 
 private:
     static bool isLiving(const Enemy* enemy);

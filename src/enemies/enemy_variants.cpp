@@ -4,6 +4,7 @@
 #include "actors/player.h"
 #include "core/util.h"
 #include "enemies/enemy_roster.h"
+#include "enemies/enemy_spawner.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "gameflow/game_manager.h"
@@ -104,14 +105,30 @@ void SupporterEnemy::lateUpdate() {
         Support(*target);
 }
 
+/// Whether the level waits on this enemy alone before it ends. Enemies that a scene places for itself, such as a
+/// warden at its post, are not waited on, and so do not count.
+bool SupporterEnemy::isLastAwaited() const {
+    const EnemySpawner* spawner = EnemySpawner::Instance;
+    if (!spawner)
+        return false;
+    bool awaited = false;
+    for (const Ref<Object>& instance : spawner->enemyInstances) {
+        const Enemy* enemy = instance ? instance->component<Enemy>() : nullptr;
+        if (enemy == this)
+            awaited = true;
+        else if (enemy && enemy->isAlive)
+            return false;
+    }
+    return awaited;
+}
+
 Enemy* SupporterEnemy::chooseSupportTarget() {
-    const EnemyRoster& roster = EnemyRoster::get();
-    Enemy* target = roster.weakest();
+    Enemy* target = EnemyRoster::get().weakest();
     if (target)
         playTransform = &target->object();
     // The last one standing, healing itself out of sight, would keep the level from ending: it comes into view.
     if (const Player* player = levelPlayer();
-        player && target == this && roster.livingCount() == 1 && Util::isOutOfScreen(object().position()))
+        player && target == this && isLastAwaited() && Util::isOutOfScreen(object().position()))
         playTransform = &player->object();
     return target;
 }

@@ -52,6 +52,8 @@ public:
     void Support(Enemy& target);
 
 private:
+    bool isLastAwaited() const;
+
     float lastSupportTime_ = 0;
 };
 

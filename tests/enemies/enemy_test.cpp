@@ -1,4 +1,5 @@
 #include "enemies/enemy_hit_box.h"
+#include "enemies/enemy_spawner.h"
 #include "enemies/enemy_variants.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/sprite_renderer.h"
@@ -210,11 +211,15 @@ TEST_F(EnemyTest, AChestPaysOnceAndCountsAsNoKill) {
 }
 
 TEST_F(EnemyTest, TheSupporterFollowsAndHealsTheWeakestLivingEnemy) {
+    auto& spawner = build<main::EnemySpawner>("{main.EnemySpawner: {enabled: false}}");
+    // A guard that the scene places for itself, which the level does not wait on.
+    place({-3, -1}, "maxHitPoint: 90, enablePatrolling: false, enableChasing: false");
     const Ref<Enemy> dead = &place({-2, 1}, "enablePatrolling: false, canRespawn: false");
     Enemy& wounded = place({2, 1}, "maxHitPoint: 30, enablePatrolling: false");
     auto& supporter = place<main::SupporterEnemy>({0, 1}, "maxHitPoint: 40, triggerLength: 9, chaseLength: 9, "
                                                           "minChaseDistance: 0.3, enablePatrolling: false, "
                                                           "normalChasingAngleRange: 1");
+    spawner.enemyInstances.emplace_back(&supporter.object());
     hit(dead->object(), 99);
     hit(wounded.object(), 25);
     run(4.5f);
