@@ -63,7 +63,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "Image.Fill.Vertical", "not yet placed: no gauge of the interface rises from the bottom"},
     {enumGroup, "Anchor.StretchY", "not yet placed: no column of the interface runs the height of its parent"},
     {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
-    {enumGroup, "Task.ProgressDisplayStyle.InsideContent", "not yet placed: the one task row has room for both"},
     {templateGroup, "ui/fixed_joystick", "not yet placed: every stick of the touch pads floats to the finger"},
     {templateGroup, "ui/toggle", "not yet placed: no setting yet is a switch with a label"},
 };
