@@ -61,7 +61,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "SpawnAreaType.LineBetween2Points", "not yet placed: a boss's marks along a line of two points"},
     {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
     {enumGroup, "Image.Fill.Vertical", "not yet placed: no gauge of the interface rises from the bottom"},
-    {enumGroup, "Anchor.StretchY", "not yet placed: no column of the interface runs the height of its parent"},
     {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
     {templateGroup, "ui/fixed_joystick", "not yet placed: every stick of the touch pads floats to the finger"},
     {templateGroup, "ui/toggle", "not yet placed: no setting yet is a switch with a label"},
