@@ -1,5 +1,6 @@
 #include "app/options.h"
 #include "app/window_loop.h"
+#include "engine/render/display.h"
 
 #include <fmt/core.h>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const std::exception& problem) {
         fmt::print(stderr, "korvanth: {}\n", problem.what());
+        korvanth::Display::tellProblem("Korvanth", problem.what());
         return EXIT_FAILURE;
     }
 }

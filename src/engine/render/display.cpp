@@ -25,6 +25,10 @@ Display Display::offScreen(Vec2i size) {
     return Display(makeSoftwareDevice(size), nullptr);
 }
 
+void Display::tellProblem(const std::string& title, const std::string& text) {
+    showProblemBox(title, text);
+}
+
 Display::Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background)
     : device_(std::move(device)), background_(std::move(background)),
       painter_(std::make_unique<Painter>(*device_, background_.get())),

@@ -21,6 +21,9 @@ public:
     /// Opens a window in the middle of the screen. Throws, with advice, if the machine has no screen to put it on.
     static Display window(const std::string& title, Vec2i size, WindowSizing sizing);
     static Display offScreen(Vec2i size);
+    /// Tells why the game stops to a player who started it from a desktop and sees no terminal: a box on the screen
+    /// that waits to be closed, where there is a screen.
+    static void tellProblem(const std::string& title, const std::string& text);
 
     Display(Display&&) noexcept;
     ~Display();

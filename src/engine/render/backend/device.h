@@ -79,5 +79,7 @@ public:
 std::unique_ptr<Device> makeSoftwareDevice(Vec2i size);
 /// Draws in a new window with the graphics card. Throws if there is no screen.
 std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size, WindowSizing sizing);
+/// A box on the screen with the text and an OK button, which waits until it is closed; nothing without a screen.
+void showProblemBox(const std::string& title, const std::string& text);
 
 } // namespace korvanth

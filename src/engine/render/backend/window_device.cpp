@@ -174,4 +174,8 @@ std::unique_ptr<Device> makeWindowDevice(const std::string& title, Vec2i size, W
     return std::make_unique<WindowDevice>(title, size, sizing);
 }
 
+void showProblemBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 } // namespace korvanth
