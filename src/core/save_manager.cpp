@@ -29,6 +29,9 @@ constexpr std::string_view unreadableMessage = "存档文件已损坏或无法�
 constexpr std::string_view unwritableTitle = "存档无法创建";
 constexpr std::string_view unwritableMessage = "无法在存档的位置写入文件，这次游戏从空白记录开始。"
                                                "之后的每次保存也可能失败，这次游戏中的进度可能无法留下。";
+constexpr std::string_view unsavedTitle = "存档无法保存";
+constexpr std::string_view unsavedMessage = "刚才的进度没有写进存档文件。游戏会在下次保存时再试一次；"
+                                            "在那之前退出，这段进度就会丢失。";
 
 std::string encipher(std::string_view text) {
     return cipher::toBase64(cipher::encrypt(text, build::saveKey, build::saveIv));
@@ -96,9 +99,14 @@ void SaveManager::SetGameData(const Save& save) {
 }
 
 bool SaveManager::SaveGame(const Save& save) {
-    lastSaveWritten_ = isLoaded && !unreadable_ && write(save);
-    if (!isLoaded || unreadable_)
+    if (!isLoaded || unreadable_) {
         Log::warning("not saving: {} has not been read", path());
+        return lastSaveWritten_ = false;
+    }
+    lastSaveWritten_ = write(save);
+    // A save that fails in the middle of play is otherwise noticed only when the progress is gone.
+    if (!lastSaveWritten_)
+        FileNotice::tellOnce(path(), unsavedTitle, unsavedMessage);
     return lastSaveWritten_;
 }
 

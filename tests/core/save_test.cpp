@@ -240,6 +240,10 @@ TEST_F(SaveTest, AFailedWriteIsReportedAndTheNextOneMakesUpForIt) {
     keeper.filename = "log.txt/below-a-file";
     EXPECT_FALSE(keeper.SaveGame(keeper.loadedSaveData));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("below-a-file")));
+    runFrames();
+    const std::vector<Canvas*> shown = Object::findAll<Canvas>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->object().descendant("Body/Title")->component<Text>()->text, "存档无法保存");
 
     keeper.filename = "log.txt";
     EXPECT_TRUE(keeper.SaveGame(keeper.loadedSaveData));

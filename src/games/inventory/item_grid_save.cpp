@@ -1,3 +1,4 @@
+#include "core/file_notice.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
@@ -14,8 +15,28 @@ const std::string blockName = "inventory_items";
 /// Each save adds a block to the document, so it grows; a hundred thousand stacks are far from this.
 constexpr std::size_t maxDocumentSize = std::size_t{16} << 20;
 
+std::string documentPath() {
+    return Application::dataFolder() + "/test.xml";
+}
+
 files::Place document() {
-    return Application::placeOf(Application::dataFolder() + "/test.xml");
+    return Application::placeOf(documentPath());
+}
+
+constexpr std::string_view unreadableTitle = "背包存档无法读取";
+constexpr std::string_view unreadableMessage = "背包的存档文件已损坏或无法打开，背包保持原样。原来的文件没有被改动。";
+constexpr std::string_view unsavedTitle = "背包无法保存";
+constexpr std::string_view unsavedMessage = "存档文件已损坏或无法写入，背包没有保存。原来的文件保持原样，没有被改动。";
+
+/// A player in the window learns of the fault as well; the caller still gets it, to log and to end the operation.
+template <typename Work>
+auto toldIfFailing(Work work, std::string_view title, std::string_view message) {
+    try {
+        return work();
+    } catch (const std::exception&) {
+        FileNotice::tellOnce(documentPath(), title, message);
+        throw;
+    }
 }
 
 std::string readDocument() {
@@ -79,12 +100,15 @@ XmlElement ItemGrid::Save() const {
     XmlElement block{blockName};
     for (const Stack& stack : allItemData_)
         block.children.push_back(writeStack(*stack));
-    const std::string grown = xml::appendToRoot(readDocument(), block);
-    // Written, a document beyond the limit could never be read again, and every block in it would be lost.
-    if (grown.size() > maxDocumentSize)
-        throw std::runtime_error(
-            fmt::format("{} would grow beyond the {} bytes that it may hold", document().path(), maxDocumentSize));
-    files::write(document(), grown);
+    const auto write = [&] {
+        const std::string grown = xml::appendToRoot(readDocument(), block);
+        // Written, a document beyond the limit could never be read again, and every block in it would be lost.
+        if (grown.size() > maxDocumentSize)
+            throw std::runtime_error(
+                fmt::format("{} would grow beyond the {} bytes that it may hold", documentPath(), maxDocumentSize));
+        files::write(document(), grown);
+    };
+    toldIfFailing(write, unsavedTitle, unsavedMessage);
     Log::info("Save completed!");
     return block;
 }
@@ -107,9 +131,12 @@ void ItemGrid::Load(const std::vector<ItemData>& records) {
 }
 
 void ItemGrid::loadLatest() {
-    const XmlElement root = XmlElement::parse(readDocument());
-    if (!root.children.empty())
-        Load(root.children.back());
+    const auto load = [this] {
+        const XmlElement root = XmlElement::parse(readDocument());
+        if (!root.children.empty())
+            Load(root.children.back());
+    };
+    toldIfFailing(load, unreadableTitle, unreadableMessage);
 }
 
 } // namespace korvanth::InventorySystem

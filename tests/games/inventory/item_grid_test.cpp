@@ -1,6 +1,8 @@
 #include "games/inventory/item_grid.h"
 
 #include "engine/system/text.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "games/inventory/data_loader.h"
 #include "games/inventory/item_data_controller.h"
 #include "games/inventory/view/drag.h"
@@ -148,6 +150,14 @@ TEST_F(InventoryTest, SavingNeedsASoundDocument) {
     files::write(savePath(), "<saves>");
     EXPECT_ANY_THROW(grid().Save());
     EXPECT_EQ(files::read(savePath()), "<saves>");
+    // The player, who sees no log, is told so in the window.
+    runFrames();
+    const auto titled = [](const Object* shown) {
+        const Object* title = shown->descendant("Body/Title");
+        return title && title->component<Text>()->text == "背包无法保存";
+    };
+    EXPECT_TRUE(
+        std::ranges::any_of(Object::findAll<Canvas>(), [&](Canvas* shown) { return titled(&shown->object()); }));
     files::remove(savePath());
     EXPECT_ANY_THROW(grid().Save());
     EXPECT_FALSE(files::exists(savePath()));
