@@ -62,7 +62,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "Image.Fill.Vertical", "not yet placed: no gauge of the interface rises from the bottom"},
     {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
     {templateGroup, "ui/fixed_joystick", "not yet placed: every stick of the touch pads floats to the finger"},
-    {templateGroup, "ui/toggle", "not yet placed: no setting yet is a switch with a label"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
