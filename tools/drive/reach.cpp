@@ -61,7 +61,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
     {enumGroup, "Image.Fill.Vertical", "not yet placed: no gauge of the interface rises from the bottom"},
     {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
-    {templateGroup, "ui/fixed_joystick", "not yet placed: every stick of the touch pads floats to the finger"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
