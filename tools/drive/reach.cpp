@@ -59,7 +59,6 @@ constexpr Excuse excuses[] = {
     // Not yet placed: each has a sensible place that wants more than a line of content.
     {enumGroup, "SpawnAreaType.LineBetween2Points", "not yet placed: a boss's marks along a line of two points"},
     {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
-    {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
