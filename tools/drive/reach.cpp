@@ -57,7 +57,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "RangedWeapon.StartPositionType.ScreenBottom", noStartRule},
     {enumGroup, "RangedWeapon.StartPositionType.None", noStartRule},
     // Not yet placed: each has a sensible place that wants more than a line of content.
-    {enumGroup, "SpawnAreaType.LineBetween2Points", "not yet placed: a boss's marks along a line of two points"},
     {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
 };
 
