@@ -56,8 +56,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "RangedWeapon.StartPositionType.ScreenRight", noStartRule},
     {enumGroup, "RangedWeapon.StartPositionType.ScreenBottom", noStartRule},
     {enumGroup, "RangedWeapon.StartPositionType.None", noStartRule},
-    // Not yet placed: each has a sensible place that wants more than a line of content.
-    {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
