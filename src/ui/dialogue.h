@@ -54,6 +54,8 @@ public:
     bool startGuideDialogue(const std::string& key, bool onlyOnceGlobal);
     void hide();
     bool isOpen() const { return open_; }
+    /// Closed, and going by its effect.
+    bool isLeaving() const { return isLeaving_; }
     /// What the key does: finishes the line that is being typed, or else goes on to the next.
     void advance();
 
