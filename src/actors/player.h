@@ -121,6 +121,8 @@ public:
     void outrunTime(bool outrun);
     /// What the jump key does. In the air it lasts no longer than the jump from the ground would have.
     void jump();
+    /// What the Z key does, and a switch on the touch pad: the flashlight goes off if it is on, and on if it is off.
+    void switchFlashLight();
     void flipLastXSpeed() { last_x_speed = -last_x_speed; }
 
     /// Creates the weapon in the hand; the caller decides whether it joins `weaponInstances`.

@@ -167,14 +167,19 @@ void Player::readWeaponKey() {
         changeWeaponKeyPressed_ = false;
 }
 
+void Player::switchFlashLight() {
+    if (flashLight)
+        flashLight->setActive(!flashLight->active());
+}
+
 void Player::readActionKeys() {
     UIManager* ui = levelInterface();
     if (Input::pressed(Key::Space) || (ui && ui->pressedDodgeKey))
         startRoutine(dodge());
     if (LevelMap* map = LevelMap::ofLevel(); map && Input::held(Key::LeftControl) && Input::pressed(Key::S))
         map->SaveMap();
-    if (Input::pressed(Key::Z) && flashLight)
-        flashLight->setActive(!flashLight->active());
+    if (Input::pressed(Key::Z))
+        switchFlashLight();
     if (ItemBag* bag = Seams::get().bag.get(); bag && Input::pressed(Key::F) && bag->use(ItemBag::appleId)) {
         Heal(appleHitPoints);
         refreshInterface();

@@ -6,7 +6,9 @@
 #include "engine/system/text.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "ui/show.h"
@@ -20,6 +22,15 @@ const std::string defaultPart = "default";
 constexpr std::string_view endMarker = "[end]";
 constexpr float bobDelay = 0.5f;
 constexpr float bobStrokeSeconds = 1;
+/// Short enough that the game it gives back is not kept waiting.
+constexpr float leaveSeconds = 0.35f;
+
+/// Where each effect takes the box, in lengths of its own rectangle, and whether it fades on the way.
+struct Leaving {
+    Vec2 slide;
+    bool fades = false;
+};
+constexpr Leaving leavings[] = {{}, {{0, -1}}, {{-1, 0}}, {{1, 0}}, {{}, true}};
 
 template <class Entry>
 std::map<std::string, std::vector<Entry>> readTable(const std::string& json) {
@@ -136,6 +147,7 @@ void Dialogue::markShown(const std::string& key) {
 }
 
 void Dialogue::open() {
+    settle();
     open_ = true;
     openedInFrame_ = Time::frame();
     if (hideTouchPad)
@@ -159,12 +171,46 @@ void Dialogue::close() {
 void Dialogue::hide() {
     auto waiting = std::exchange(waitingParts_, {});
     close();
-    if (hideEffect == DisplayEffect::Normal)
+    if (hideEffect == DisplayEffect::Normal || !isRunning())
         object().setActive(false);
+    else if (!isLeaving_)
+        leave();
     showTouchPad(true);
     // The first that opens puts the others back in line.
     for (const Part& part : waiting)
         show(part);
+}
+
+void Dialogue::leave() {
+    Rect& rect = Rect::of(object());
+    auto* group = object().component<CanvasGroup>();
+    if (!group)
+        group = &object().addComponent<CanvasGroup>();
+    const Leaving& way = leavings[static_cast<std::size_t>(hideEffect)];
+    isLeaving_ = true;
+    restPosition_ = rect.anchoredPosition();
+    group->blocksRaycasts = false;
+    const Vec2 from = restPosition_;
+    const Vec2 to = from + way.slide * rect.localBounds().size();
+    const auto step = [&rect, group, way, from, to](float fraction) {
+        rect.setAnchoredPosition(mix(from, to, fraction));
+        if (way.fades)
+            group->alpha = 1 - fraction;
+    };
+    leaving_ = Tweens::run(*this, leaveSeconds, step).with(Ease::In).inRealTime().onComplete([this] {
+        object().setActive(false);
+        settle();
+    });
+}
+
+void Dialogue::settle() {
+    if (!std::exchange(isLeaving_, false))
+        return;
+    leaving_.stop();
+    Rect::of(object()).setAnchoredPosition(restPosition_);
+    auto* group = object().component<CanvasGroup>();
+    group->alpha = 1;
+    group->blocksRaycasts = true;
 }
 
 void Dialogue::onDisable() {

@@ -4,6 +4,7 @@
 
 #include "engine/input/key.h"
 #include "engine/scene/component.h"
+#include "engine/time/tween.h"
 
 #include <deque>
 #include <map>
@@ -16,7 +17,8 @@ class Text;
 
 class Dialogue : public Component {
 public:
-    /// With any effect but `Normal`, closing leaves the object active for the scene to animate.
+    /// How the box leaves when it closes: at once, sliding off one side of the screen, or fading. It lets the pointer
+    /// through while it goes, and is hidden once it is gone.
     enum class DisplayEffect { Normal, SlideDown, SlideLeft, SlideRight, FadeOut };
 
     Ref<Text> currentText;
@@ -52,6 +54,8 @@ public:
     bool startGuideDialogue(const std::string& key, bool onlyOnceGlobal);
     void hide();
     bool isOpen() const { return open_; }
+    /// Closed, and going by its effect.
+    bool isLeaving() const { return isLeaving_; }
     /// What the key does: finishes the line that is being typed, or else goes on to the next.
     void advance();
 
@@ -77,6 +81,9 @@ private:
     bool choosePart(const std::string& key);
     void open();
     void close();
+    void leave();
+    /// Ends a leaving at once and puts the box back where it stood, as it was.
+    void settle();
     void setIdx(int line);
     const std::string& currentLine() const { return texts_.at(static_cast<std::size_t>(idx_)); }
     Routine type();
@@ -95,6 +102,9 @@ private:
     long openedInFrame_ = 0;
     RoutineHandle typing_;
     RoutineHandle bobbing_;
+    Tween leaving_;
+    bool isLeaving_ = false;
+    Vec2 restPosition_;
 };
 
 } // namespace korvanth

@@ -1,7 +1,9 @@
 #include "ui/dialogue.h"
 
 #include "engine/physics/collider.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "ui/npc_text_person.h"
 #include "ui/ui_test.h"
 
@@ -95,6 +97,45 @@ TEST_F(DialogueTest, NeverEndsAPauseThatIsNotItsOwn) {
     }
     game().ResumeGame();
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(DialogueTest, ABoxLeavesByItsEffectLettingThePointerThroughAndComesBackInPlace) {
+    struct Case {
+        const char* effect;
+        Vec2 away;
+        float alpha;
+    };
+    for (const auto& [effect, away, alpha] : {Case{"SlideDown", {0, -100}, 1}, Case{"SlideLeft", {-100, 0}, 1},
+                                              Case{"SlideRight", {100, 0}, 1}, Case{"FadeOut", {0, 0}, 0}}) {
+        Dialogue& box = buildBox(fmt::format("hideEffect: {}", effect));
+        const Rect& rect = Rect::of(box.object());
+        const Vec2 rest = rect.anchoredPosition();
+        const auto alphaNow = [&] { return box.object().component<CanvasGroup>()->alpha; };
+        open(box, "x");
+        press(Key::Return);
+        EXPECT_FALSE(box.isOpen()) << effect;
+        EXPECT_EQ(Time::scale(), 1) << effect;
+        run(0.3f);
+        EXPECT_TRUE(box.object().active()) << effect;
+        EXPECT_FALSE(box.object().component<CanvasGroup>()->blocksRaycasts) << effect;
+        EXPECT_GE((rect.anchoredPosition() - rest).length(), 0.5f * away.length()) << effect;
+        EXPECT_LT(std::abs(alphaNow() - alpha), 0.5f) << effect;
+        run(0.1f);
+        EXPECT_FALSE(box.object().active()) << effect;
+
+        // Opened again while it leaves, it stands where it stood.
+        open(box, "x");
+        press(Key::Return);
+        run(0.2f);
+        open(box, "y");
+        EXPECT_TRUE(box.isOpen()) << effect;
+        EXPECT_EQ(rect.anchoredPosition(), rest) << effect;
+        EXPECT_EQ(alphaNow(), 1) << effect;
+        EXPECT_TRUE(box.object().component<CanvasGroup>()->blocksRaycasts) << effect;
+        run(0.5f);
+        EXPECT_TRUE(box.object().active()) << effect;
+        box.hide();
+    }
 }
 
 TEST_F(DialogueTest, AGuideIsShownOnceAlsoAcrossARestart) {

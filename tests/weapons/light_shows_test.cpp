@@ -65,6 +65,26 @@ TEST_F(LightShowTest, ABeamIsHarmlessUntilItsWarningIsOver) {
     EXPECT_LT(target.hitPoint(), 100);
 }
 
+TEST_F(LightShowTest, ABeamHoldsItsAimUntilItsRayIsOutOrItCanFireAgain) {
+    // The window opens 0.35 s after the attack, and the ray is out 1.2 s after it.
+    struct Case {
+        float coolDown;
+        float open;
+        float closed;
+    };
+    for (const auto& [coolDown, open, closed] : {Case{3.8f, 1, 1.6f}, Case{0.8f, 0.6f, 1}}) {
+        RangedWeapon& lantern = take("pyrelance_beam");
+        lantern.setSwingCoolDown(coolDown);
+        lantern.NormalAttack();
+        run(open);
+        EXPECT_TRUE(lantern.isSwing()) << coolDown;
+        run(closed - open);
+        EXPECT_FALSE(lantern.isSwing()) << coolDown;
+        lantern.object().destroy();
+        runFrames();
+    }
+}
+
 TEST_F(LightShowTest, TheSealsFlyOutwardsInSlowMotion) {
     take("olvarent").NormalAttack();
     ASSERT_TRUE(runUntil([] { return Time::scale() < 1; }, 4));

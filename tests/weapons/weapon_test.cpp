@@ -1,4 +1,5 @@
 #include "actors/health.h"
+#include "engine/physics/rigidbody.h"
 #include "weapons/contact_weapons.h"
 #include "weapons/rotating_weapons.h"
 #include "weapons/weapons_test.h"
@@ -134,6 +135,28 @@ TEST_F(WeaponTest, ASlashHitsOnceAndIsRemoved) {
     run(0.5f);
     EXPECT_EQ(ahead.hitPoint(), 93);
     EXPECT_TRUE(player->hand->children().empty());
+}
+
+TEST_F(WeaponTest, AnAttackLightensItsOwnerForAWhileAndItsSwingCanLastTheCooldown) {
+    Rigidbody& body = *player->object().component<Rigidbody>();
+    body.gravityScale = 9;
+    Weapon& gun = arm("swingCoolDown: 1, swingDelay: 0.2, swingUsingAnimator: true, autoSwingDuration: true, "
+                      "attackChangeGravityScale: true, attackGravityScale: 3, attackGravityScaleDuration: 0.4, "
+                      "bulletSpeed: 0.1");
+    gun.weaponSwing = gun.autoAttack = true;
+    struct Moment {
+        float at;
+        float gravity;
+        bool swinging;
+    };
+    float now = 0;
+    for (const auto& [at, gravity, swinging] :
+         {Moment{0.1f, 3, false}, {0.3f, 3, true}, {0.5f, 9, true}, {0.9f, 9, true}, {1.1f, 3, false}}) {
+        run(at - now);
+        now = at;
+        EXPECT_EQ(body.gravityScale, gravity) << at;
+        EXPECT_EQ(gun.isSwing(), swinging) << at;
+    }
 }
 
 TEST_F(WeaponTest, AnAuraPulsesRestsAndSurvivesASwitch) {

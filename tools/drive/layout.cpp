@@ -10,6 +10,7 @@
 #include "engine/widgets/rect.h"
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/text.h"
+#include "ui/dialogue.h"
 
 #include <fmt/core.h>
 
@@ -34,11 +35,17 @@ std::string sizeText(Vec2 size) {
     return fmt::format("{:.0f}x{:.0f}", size.x, size.y);
 }
 
-/// Drawn, and not so faint or so empty that nothing shows.
+/// A dialogue box that has closed may slide off the picture, or fade, on its way out; it is judged while it is open.
+bool isLeaving(const Object& object) {
+    const auto* box = object.componentInParents<Dialogue>();
+    return box && box->isLeaving();
+}
+
+/// Drawn, and not so faint or so empty that nothing shows, nor on its way out.
 bool shows(Graphic& graphic) {
     const Text* text = graphic.as<Text>();
     return graphic.isRunning() && graphic.color.a >= faintest && Pointer::isVisible(graphic.object()) &&
-           !(text && text->text.empty());
+           !(text && text->text.empty()) && !isLeaving(graphic.object());
 }
 
 /// How much taller a text's lines are than its letters.

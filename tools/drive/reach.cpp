@@ -56,14 +56,6 @@ constexpr Excuse excuses[] = {
     {enumGroup, "RangedWeapon.StartPositionType.ScreenRight", noStartRule},
     {enumGroup, "RangedWeapon.StartPositionType.ScreenBottom", noStartRule},
     {enumGroup, "RangedWeapon.StartPositionType.None", noStartRule},
-    // Not yet placed: each has a sensible place that wants more than a line of content.
-    {enumGroup, "Dialogue.DisplayEffect.*", "not yet placed: a box that slides away needs a close event to slide on"},
-    {enumGroup, "SpawnAreaType.LineBetween2Points", "not yet placed: a boss's marks along a line of two points"},
-    {enumGroup, "Armor.ArmorReduceType.Health", "not yet placed: an armor of two points would soak almost nothing"},
-    {enumGroup, "Image.Fill.Vertical", "not yet placed: no gauge of the interface rises from the bottom"},
-    {enumGroup, "DragDeltaMove.ViewportType.Image", "not yet placed: the one picture that pans, a map, pans itself"},
-    {templateGroup, "ui/fixed_joystick", "not yet placed: every stick of the touch pads floats to the finger"},
-    {templateGroup, "ui/toggle", "not yet placed: no setting yet is a switch with a label"},
 };
 
 bool isExcused(const std::string& group, const std::string& name) {
