@@ -5,6 +5,7 @@
 #include "core/editions.h"
 #include "core/log_manager.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "gameflow/game_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/help_server.h"
 #include "progression/currency.h"
 #include "progression/wallet_page.h"
-#include "ui/show.h"
 #include "ui/ui_manager.h"
 
 namespace korvanth {

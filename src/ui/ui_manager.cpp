@@ -2,6 +2,7 @@
 
 #include "actors/player.h"
 #include "core/names.h"
+#include "core/show.h"
 #include "core/skill_texts.h"
 #include "engine/render/animator.h"
 #include "engine/scene/schema.h"
@@ -12,7 +13,6 @@
 #include "ui/character_hud.h"
 #include "ui/character_menu.h"
 #include "ui/dialogue.h"
-#include "ui/show.h"
 #include "weapons/weapon.h"
 
 namespace korvanth {

@@ -4,6 +4,7 @@
 #include "actors/health.h"
 #include "actors/player.h"
 #include "core/names.h"
+#include "core/show.h"
 #include "core/util.h"
 #include "core/zoom_fade.h"
 #include "engine/input/input.h"
@@ -17,7 +18,6 @@
 #include "engine/system/text.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 
 #include <algorithm>
 

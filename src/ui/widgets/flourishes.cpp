@@ -1,6 +1,7 @@
 #include "ui/widgets/flourishes.h"
 
 #include "actors/fighter.h"
+#include "core/show.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
@@ -8,7 +9,6 @@
 #include "engine/time/tween.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {
