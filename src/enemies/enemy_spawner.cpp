@@ -8,6 +8,7 @@
 #include "engine/system/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/level_manager.h"
+#include "progression/fight_access.h"
 
 #include <algorithm>
 
@@ -190,3 +191,11 @@ Object* EnemySpawner::getNearestEnemy(Vec3 pos) const {
 }
 
 } // namespace korvanth::main
+
+namespace korvanth {
+
+bool isSkippingWaves() {
+    return main::EnemySpawner::Instance && main::EnemySpawner::Instance->skipCount > 0;
+}
+
+} // namespace korvanth

@@ -18,6 +18,7 @@
 #include "engine/system/text.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
+#include "progression/fight_access.h"
 
 #include <algorithm>
 
@@ -247,6 +248,11 @@ Routine MouseTrail::darkenSprite() {
         colorPlayer({grey, grey, grey, 1});
         co_await seconds(greyStepSeconds);
     }
+}
+
+SlashStreak slashStreak() {
+    const MouseTrail* slash = MouseTrail::Instance;
+    return slash ? SlashStreak{slash->successiveKillCount, slash->successiveKillCountLevelText} : SlashStreak{};
 }
 
 } // namespace korvanth

@@ -1,4 +1,4 @@
-#include "progression/allow_enabled_item_for_weapon_attack.h"
+#include "weapons/allow_enabled_item_for_weapon_attack.h"
 
 #include "actors/health.h"
 #include "actors/level_access.h"
