@@ -1,13 +1,12 @@
 // The spawner's run from its first wait to the cleared level, and its list of live enemies.
 #include "enemies/enemy_spawner.h"
 
+#include "actors/level_access.h"
 #include "core/script_text.h"
 #include "enemies/enemy.h"
 #include "engine/render/tilemap.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
-#include "gameflow/game_manager.h"
-#include "gameflow/level_manager.h"
 #include "progression/fight_access.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ void EnemySpawner::start() {
 }
 
 const std::vector<Ref<Object>>& EnemySpawner::enemies() const {
-    return LevelManager::currentDifficultyRatio() < 1 ? _enemiesEasy : _enemiesNormal;
+    return levelDifficultyRatio() < 1 ? _enemiesEasy : _enemiesNormal;
 }
 
 void EnemySpawner::startSpawn() {
@@ -152,8 +151,7 @@ Routine EnemySpawner::watchForClear() {
             break;
         co_await seconds(clearCheckInterval);
     }
-    if (GameManager::instance)
-        GameManager::instance->LevelFinished();
+    finishLevel();
 }
 
 bool EnemySpawner::releaseEnemyToPool(Object& enemy) {
