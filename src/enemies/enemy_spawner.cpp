@@ -1,6 +1,7 @@
 // The spawner's run from its first wait to the cleared level, and its list of live enemies.
 #include "enemies/enemy_spawner.h"
 
+#include "actors/field_enemies.h"
 #include "actors/level_access.h"
 #include "core/script_text.h"
 #include "enemies/enemy.h"
@@ -191,6 +192,15 @@ Object* EnemySpawner::getNearestEnemy(Vec3 pos) const {
 } // namespace korvanth::main
 
 namespace korvanth {
+
+const std::vector<Ref<Object>>* fieldEnemies() {
+    return main::EnemySpawner::Instance ? &main::EnemySpawner::Instance->enemyInstances : nullptr;
+}
+
+void sortFieldEnemies(Vec3 from) {
+    if (main::EnemySpawner::Instance)
+        main::EnemySpawner::Instance->sortEnemiesByDistance(from);
+}
 
 bool isSkippingWaves() {
     return main::EnemySpawner::Instance && main::EnemySpawner::Instance->skipCount > 0;
