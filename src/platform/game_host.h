@@ -1,6 +1,6 @@
 // What the platform's services ask of the game they serve: the level to pause and revive, and the pages that show the
 // wallet. The platform stands below the game, so it names none of these; the game manager's floor defines them, and
-// each does nothing, or answers as for no level, while there is none.
+// each does nothing, or answers as for no level, while there is none. Enemies pause the level through it as well.
 #pragma once
 
 #include "engine/scene/ref.h"
