@@ -148,7 +148,7 @@ Routine Player::playerUpdate() {
         placeMouseMarker();
         sortFieldEnemies(handPosition());
         if (isEdition(Editions::pellandor) && GameManager::instance) {
-            GameManager::instance->sortEnemyBullets(handPosition());
+            GameManager::instance->enemyBullets.sortEnemyBullets(handPosition());
             graze();
         }
         readDebugKeys();

@@ -163,7 +163,7 @@ void Player::graze() {
         return;
     }
 
-    float danger = distanceToFirst(game.sortedAllEnemyBullets, object().position());
+    float danger = distanceToFirst(game.enemyBullets.sortedAllEnemyBullets, object().position());
     if (anyEnemy)
         danger = std::min(danger, distanceToFirst(*field, object().position()));
     const std::size_t bandCount = std::min(grazeMaxDistances.size(), grazeRestoreStaminaSpeedRatios.size());
