@@ -61,8 +61,8 @@ void letPlayerMove(bool move) {
         player->enableBehave = move;
 }
 
-/// Holds the game and the player still, for as long as the level lasts. It lets go also when a portal takes the
-/// spawner away in mid-introduction.
+/// Holds the game and the player still. It lets go also when a portal takes the spawner away in mid-introduction,
+/// unless the level itself is gone.
 class Standstill {
 public:
     Standstill() : level_(RunningLevel::current) {

@@ -100,7 +100,7 @@ PositionExpression::Coordinate PositionExpression::parseBulletPosition(std::stri
 }
 
 float PositionExpression::originOf(const Coordinate& part, Axis axis, float& remembered, const BulletLookup& bullets) {
-    // A level without a player throws, as reaching through an empty reference does.
+    // Without a player this throws, as any reach through an empty reference does, and only the line that asked fails.
     const auto player = [axis] { return Ref<Player>(levelPlayer())->object().position().xy().*axis; };
     switch (part.origin) {
     case Origin::ViewMin:
