@@ -10,7 +10,7 @@
 #include "actors/motion/test_controllers.h"
 #include "actors/objects/healing_fountain.h"
 #include "actors/objects/passages.h"
-#include "actors/objects/traps.h"
+#include "actors/objects/path_corners.h"
 #include "actors/pickups/change_timescale_item.h"
 #include "actors/pickups/chests.h"
 #include "actors/pickups/coin_animation_controller.h"
@@ -28,8 +28,7 @@ void registerActorsComponents(Registry& registry) {
     // A ranged weapon gives its bullets these when the owner has learned the skill for them.
     registry.addMadeWhilePlaying<BleedingDamageEffect, FreezeDamageEffect>();
     registry.add<Health, Stamina, Satiety, BodyWater, ChangeHealthWithTime, FloatingTextManager>();
-    registry.add<Colliderable, Door, Portal, Portal_Door, HealingFountain, Trap, TrapTrigger, Teleporter,
-                 SwitchDirectionCollider>();
+    registry.add<Colliderable, Door, Portal, Portal_Door, HealingFountain, Teleporter, SwitchDirectionCollider>();
     registry
         .add<Collectable, Coin, ExpItem, Soul, BloodBag, Charger, IncreaseMaxHpItem, IncreaseMaxStaminaItem,
              KillCountItem, Chest, SkillChest, WeaponSkillLevelUpItem, ChangeTimescaleItem, CoinAnimationController>();

@@ -153,4 +153,9 @@ void Fighter::addWeaponInstance(Weapon& weapon) {
     weaponInstancesComp.emplace_back(&weapon);
 }
 
+void setStartAttackDelay(Object& armed, float delay) {
+    if (Weapon* weapon = armed.componentInChildren<Weapon>())
+        weapon->startAttackDelay = delay;
+}
+
 } // namespace korvanth

@@ -178,6 +178,9 @@ private:
     std::optional<Color> untintedColor_;
 };
 
+/// Sets how long the first weapon on the object or below it waits before its first attack; does nothing without one.
+void setStartAttackDelay(Object& armed, float delay);
+
 namespace Util {
 
 /// `apply(skill, value)` for the fighter's first skill of that key; without one, `value` as it is.

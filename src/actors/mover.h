@@ -2,8 +2,8 @@
 // push of hits, facing and walls taken into account.
 #pragma once
 
+#include "actors/enemy_group_shape.h"
 #include "actors/fighter.h"
-#include "enemies/enemy_group_shape.h"
 #include "engine/scene/layers.h"
 
 namespace korvanth {

@@ -1,12 +1,12 @@
 #include "actors/player.h"
 
 #include "actors/change_health_with_time.h"
+#include "actors/field_enemies.h"
 #include "actors/level_access.h"
 #include "core/editions.h"
 #include "core/save_manager.h"
 #include "core/skill_keys.h"
 #include "core/util.h"
-#include "enemies/enemy_spawner.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
@@ -146,10 +146,9 @@ Routine Player::playerUpdate() {
     while (true) {
         co_await seconds(playerUpdateInterval);
         placeMouseMarker();
-        if (main::EnemySpawner::Instance)
-            main::EnemySpawner::Instance->sortEnemiesByDistance(handPosition());
+        sortFieldEnemies(handPosition());
         if (isEdition(Editions::pellandor) && GameManager::instance) {
-            GameManager::instance->sortEnemyBullets(handPosition());
+            GameManager::instance->enemyBullets.sortEnemyBullets(handPosition());
             graze();
         }
         readDebugKeys();

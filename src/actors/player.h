@@ -129,6 +129,10 @@ public:
     Object& createWeapon(const Object& weaponTemplate);
     /// Null when no template in `weapons` bears that weapon name.
     Object* createWeapon(std::string_view name);
+    /// Whether one of `weaponInstances` bears that weapon name.
+    bool holdsWeapon(std::string_view name) const;
+    /// Creates the weapon of that name, unless one is held already, and adds it to `weaponInstances`.
+    void takeUpWeapon(std::string_view name);
     /// Switches to the next weapon.
     void ChangeWeapon();
     /// Replaces the current weapon.

@@ -1,9 +1,9 @@
 // What the player's skills do unasked: lightning, the reverse field, the money generator and the graze.
 #include "actors/change_health_with_time.h"
+#include "actors/field_enemies.h"
 #include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/skill_keys.h"
-#include "enemies/enemy_spawner.h"
 #include "engine/math/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
@@ -99,12 +99,12 @@ Routine Player::castLightning() {
 
 /// Returns the seconds until the next try.
 float Player::strikeLightning(const SkillRecord& skill) {
-    main::EnemySpawner* spawner = main::EnemySpawner::Instance;
+    const std::vector<Ref<Object>>* field = fieldEnemies();
     const GameManager* game = GameManager::instance;
-    if (!spawner || !game || !game->lightning)
+    if (!field || !game || !game->lightning)
         return idleInterval;
-    spawner->sortEnemiesByDistance(object().position());
-    const std::vector<Ref<Object>>& enemies = spawner->enemyInstances;
+    sortFieldEnemies(object().position());
+    const std::vector<Ref<Object>>& enemies = *field;
     if (distanceToFirst(enemies, object().position()) > lightningRange)
         return idleInterval;
 
@@ -156,16 +156,16 @@ void Player::graze() {
     if (!grazingParticle || !hasAnySpellcards)
         return;
     const GameManager& game = *GameManager::instance;
-    const main::EnemySpawner* spawner = main::EnemySpawner::Instance;
-    const bool anyEnemy = spawner && !spawner->enemyInstances.empty();
+    const std::vector<Ref<Object>>* field = fieldEnemies();
+    const bool anyEnemy = field && !field->empty();
     if (!anyEnemy && !game.isDebug) {
         stopGrazeEffects();
         return;
     }
 
-    float danger = distanceToFirst(game.sortedAllEnemyBullets, object().position());
+    float danger = distanceToFirst(game.enemyBullets.sortedAllEnemyBullets, object().position());
     if (anyEnemy)
-        danger = std::min(danger, distanceToFirst(spawner->enemyInstances, object().position()));
+        danger = std::min(danger, distanceToFirst(*field, object().position()));
     const std::size_t bandCount = std::min(grazeMaxDistances.size(), grazeRestoreStaminaSpeedRatios.size());
     for (std::size_t band = 0; band < bandCount; ++band) {
         if (danger >= grazeMaxDistances[band])

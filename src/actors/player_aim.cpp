@@ -1,10 +1,10 @@
 // Where the player's weapons point and which way the player faces. Every aim is an angle from the point aimed at back
 // to the weapon, so an aim of 0 means a target on the left.
+#include "actors/field_enemies.h"
 #include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/skill_keys.h"
 #include "core/util.h"
-#include "enemies/enemy_spawner.h"
 #include "engine/math/random.h"
 #include "engine/render/animator.h"
 #include "engine/scene/object.h"
@@ -27,10 +27,10 @@ bool isTurret(const Weapon& weapon) {
 
 /// The weapon in the first place takes the nearest enemy, the second one of the two nearest, and so on.
 const Object* pickTarget(const Weapon& weapon, int place, Vec2 handPosition) {
-    const main::EnemySpawner* spawner = main::EnemySpawner::Instance;
-    if (!spawner || spawner->enemyInstances.empty())
+    const std::vector<Ref<Object>>* field = fieldEnemies();
+    if (!field || field->empty())
         return nullptr;
-    const std::vector<Ref<Object>>& enemies = spawner->enemyInstances;
+    const std::vector<Ref<Object>>& enemies = *field;
     if (enemies.front() && distance(enemies.front()->position().xy(), handPosition) > autoTargetRange)
         return nullptr;
     const int rank = weapon.name == SkillKeys::sword ? 0 : Random::range(0, place + 1);

@@ -11,10 +11,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/joystick.h"
 #include "gameflow/game_manager.h"
-#include "progression/allow_enabled_item_for_weapon_attack.h"
 #include "ui/character_hud.h"
 #include "ui/ui_manager.h"
 #include "ui/value_bar.h"
+#include "weapons/allow_enabled_item_for_weapon_attack.h"
 #include "weapons/weapon.h"
 
 #include <algorithm>
@@ -87,6 +87,22 @@ std::vector<Object*> Player::startingWeaponTemplates() const {
 Object* Player::createWeapon(std::string_view name) {
     const auto found = std::ranges::find(weapons, name, weaponNameOf);
     return found == weapons.end() || name.empty() ? nullptr : &createWeapon(**found);
+}
+
+bool Player::holdsWeapon(std::string_view name) const {
+    const auto isNamed = [name](const Object* instance) {
+        const Weapon* weapon = instance ? instance->component<Weapon>() : nullptr;
+        return weapon && weapon->name == name;
+    };
+    return std::any_of(weaponInstances.begin(), weaponInstances.end(), isNamed);
+}
+
+void Player::takeUpWeapon(std::string_view name) {
+    if (holdsWeapon(name))
+        return;
+    const Object* created = createWeapon(name);
+    if (Weapon* weapon = created ? created->component<Weapon>() : nullptr)
+        addWeaponInstance(*weapon);
 }
 
 Object& Player::createWeapon(const Object& weaponTemplate) {

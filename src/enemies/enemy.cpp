@@ -1,6 +1,7 @@
 // An enemy's settings, the beginning of each of its lives, and its presence on and off the screen.
 #include "enemies/enemy.h"
 
+#include "actors/drop_shadow.h"
 #include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/util.h"
@@ -12,7 +13,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "ui/widgets/flourishes.h"
 
 namespace korvanth::main {
 namespace {

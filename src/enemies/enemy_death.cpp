@@ -1,4 +1,5 @@
 // The end of an enemy: its rewards, the boss's slow motion, and then a respawn, the pool or destruction.
+#include "actors/level_access.h"
 #include "core/zoom_fade.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_spawner.h"
@@ -6,28 +7,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/object.h"
-#include "gameflow/game_manager.h"
 
 namespace korvanth::main {
 namespace {
 
 constexpr float deathTimeScale = 0.2f;
 
-VirtualCamera* deathCamera() {
-    return GameManager::instance ? GameManager::instance->bossDeathCamera.get() : nullptr;
-}
-
 } // namespace
 
 void Enemy::Death(bool /*destroy*/) {
     Mover::Death(false);
-    if (GameManager* game = GameManager::instance) {
-        if (increasePlayerExpAfterDeath)
-            game->GrantXP(xpValue);
-        game->setKillCount(game->killCount() + 1);
-        if (isElite)
-            game->setEliteEnemyKillCount(game->eliteEnemyKillCount() + 1);
-    }
+    countKill(increasePlayerExpAfterDeath ? std::optional(xpValue) : std::nullopt, isElite);
     if (animator)
         animator->setTrigger(dieTrigger);
     if (enableDeathFadeOutEffect && spriteRenderer)
@@ -72,20 +62,20 @@ void Enemy::beginSlowMotion(float timeScale) {
     if (!enableBoosCameraCutScene)
         return;
     ++slowMotions_;
-    if (VirtualCamera* camera = deathCamera()) {
+    if (VirtualCamera* camera = levelBossDeathCamera()) {
         camera->follow = &object();
         camera->priority += cutScenePriority;
     }
-    GameManager::setTimeScale(timeScale);
+    setGameTimeScale(timeScale);
 }
 
 void Enemy::endSlowMotion() {
     if (slowMotions_ == 0)
         return;
-    if (VirtualCamera* camera = deathCamera())
+    if (VirtualCamera* camera = levelBossDeathCamera())
         camera->priority -= cutScenePriority;
     if (--slowMotions_ == 0)
-        GameManager::setTimeScale(1);
+        setGameTimeScale(1);
 }
 
 } // namespace korvanth::main

@@ -5,7 +5,6 @@
 #include "core/util.h"
 #include "enemies/enemy.h"
 #include "engine/scene/schema.h"
-#include "weapons/weapon.h"
 
 namespace korvanth {
 namespace {
@@ -83,8 +82,8 @@ void EnemyGroup::aimTemplate(Vec2 fromPlayer) const {
 void EnemyGroup::createCopy(int index, Vec2 fromPlayer) {
     const Vec3 position = withDepth(object().position().xy() + placeOf(index, fromPlayer));
     Object& copy = instantiate(*enemyTemplate, position, 0, &object());
-    if (Weapon* weapon = attackDelays.empty() ? nullptr : copy.componentInChildren<Weapon>())
-        weapon->startAttackDelay = attackDelays[static_cast<std::size_t>(index) % attackDelays.size()];
+    if (!attackDelays.empty())
+        setStartAttackDelay(copy, attackDelays[static_cast<std::size_t>(index) % attackDelays.size()]);
     copy.setActive(true);
     main::EnemySpawner::fadeInSpawn(copy, *enemyTemplate, position, spawnEffect);
     enemies_.push_back({&copy, angleOnCircle(index) + quarterTurn});

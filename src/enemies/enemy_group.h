@@ -2,7 +2,7 @@
 // children and take no part in the spawner's pools. The group removes itself when the last of them is gone.
 #pragma once
 
-#include "enemies/enemy_group_shape.h"
+#include "actors/enemy_group_shape.h"
 #include "enemies/enemy_spawner.h"
 
 namespace korvanth {

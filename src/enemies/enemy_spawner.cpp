@@ -1,13 +1,14 @@
 // The spawner's run from its first wait to the cleared level, and its list of live enemies.
 #include "enemies/enemy_spawner.h"
 
+#include "actors/field_enemies.h"
+#include "actors/level_access.h"
 #include "core/script_text.h"
 #include "enemies/enemy.h"
 #include "engine/render/tilemap.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
-#include "gameflow/game_manager.h"
-#include "gameflow/level_manager.h"
+#include "progression/fight_access.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ void EnemySpawner::start() {
 }
 
 const std::vector<Ref<Object>>& EnemySpawner::enemies() const {
-    return LevelManager::currentDifficultyRatio() < 1 ? _enemiesEasy : _enemiesNormal;
+    return levelDifficultyRatio() < 1 ? _enemiesEasy : _enemiesNormal;
 }
 
 void EnemySpawner::startSpawn() {
@@ -151,8 +152,7 @@ Routine EnemySpawner::watchForClear() {
             break;
         co_await seconds(clearCheckInterval);
     }
-    if (GameManager::instance)
-        GameManager::instance->LevelFinished();
+    finishLevel();
 }
 
 bool EnemySpawner::releaseEnemyToPool(Object& enemy) {
@@ -190,3 +190,20 @@ Object* EnemySpawner::getNearestEnemy(Vec3 pos) const {
 }
 
 } // namespace korvanth::main
+
+namespace korvanth {
+
+const std::vector<Ref<Object>>* fieldEnemies() {
+    return main::EnemySpawner::Instance ? &main::EnemySpawner::Instance->enemyInstances : nullptr;
+}
+
+void sortFieldEnemies(Vec3 from) {
+    if (main::EnemySpawner::Instance)
+        main::EnemySpawner::Instance->sortEnemiesByDistance(from);
+}
+
+bool isSkippingWaves() {
+    return main::EnemySpawner::Instance && main::EnemySpawner::Instance->skipCount > 0;
+}
+
+} // namespace korvanth

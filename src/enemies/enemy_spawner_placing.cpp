@@ -2,6 +2,7 @@
 #include "actors/collectable.h"
 #include "actors/level_access.h"
 #include "actors/player.h"
+#include "core/running_level.h"
 #include "core/util.h"
 #include "core/zoom_fade.h"
 #include "enemies/enemy.h"
@@ -11,9 +12,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/object.h"
 #include "engine/system/log.h"
-#include "gameflow/game_manager.h"
-#include "ui/dialogue.h"
-#include "ui/ui_manager.h"
+#include "platform/game_host.h"
 
 namespace korvanth::main {
 namespace {
@@ -62,40 +61,42 @@ void letPlayerMove(bool move) {
         player->enableBehave = move;
 }
 
-/// Holds the game and the player still. It lets go also when a portal takes the spawner away in mid-introduction.
+/// Holds the game and the player still. It lets go also when a portal takes the spawner away in mid-introduction,
+/// unless the level itself is gone.
 class Standstill {
 public:
-    explicit Standstill(GameManager& game) : game_(&game) {
+    Standstill() : level_(RunningLevel::current) {
         letPlayerMove(false);
-        game.PauseGame();
+        pauseLevel();
     }
     Standstill(const Standstill&) = delete;
     ~Standstill() {
-        if (!game_)
+        if (!level_)
             return;
-        game_->ResumeGame();
+        resumeLevel();
         letPlayerMove(true);
     }
 
 private:
-    Ref<GameManager> game_;
+    Ref<RunningLevel> level_;
 };
 
 /// Returns the camera whose priority it has raised, if any.
-VirtualCamera* turnCameraTo(Object& boss, const GameManager& game) {
-    if (game.bossDeathCamera)
-        game.bossDeathCamera->setEnabled(true);
-    if (game.bossCamera) {
-        game.bossCamera->setEnabled(true);
-        game.bossCamera->follow = &boss;
-        game.bossCamera->priority += Enemy::cutScenePriority;
+VirtualCamera* turnCameraTo(Object& boss) {
+    if (VirtualCamera* fall = levelBossDeathCamera())
+        fall->setEnabled(true);
+    VirtualCamera* entrance = levelBossCamera();
+    if (entrance) {
+        entrance->setEnabled(true);
+        entrance->follow = &boss;
+        entrance->priority += Enemy::cutScenePriority;
     }
-    return game.bossCamera;
+    return entrance;
 }
 
-Routine holdDialogue(Ref<Dialogue> dialogue) {
-    dialogue->startDialogue(bossDialogueKey);
-    while (dialogue && dialogue->isOpen())
+Routine holdDialogue() {
+    startLevelDialogue(bossDialogueKey);
+    while (isLevelDialogueOpen())
         co_await nextFrame();
 }
 
@@ -145,7 +146,7 @@ Object* EnemySpawner::generate(std::vector<float> weights, const EnemyWave& wave
     spawned.setPosition(position);
     spawned.setActive(true);
     fadeInSpawn(spawned, model, position, spawnEffect);
-    if (isBoss && GameManager::instance)
+    if (isBoss && RunningLevel::current)
         startRoutine(introduceBoss(&spawned, enemy->enableBoosCameraCutScene));
     return &spawned;
 }
@@ -154,8 +155,7 @@ Object* EnemySpawner::generate(std::vector<float> weights, const EnemyWave& wave
 std::optional<Vec3> EnemySpawner::bossPositionNow() const {
     if (!autoSetBossPos || !levelPlayer())
         return std::nullopt;
-    const GameManager& game = *GameManager::instance;
-    const Vec3 center = (game.mapBorderTopLeftPointPosition + game.mapBorderBottomRightPointPosition) / 2;
+    const Vec3 center = levelMapCenter();
     const Vec3 player = levelPlayer()->object().position();
     return player + Vec3{player.x < center.x ? 1.f : -1.f, player.y < center.y ? 1.f : -1.f, 0};
 }
@@ -200,21 +200,19 @@ void EnemySpawner::announce(const Object& model, Vec3 pos, std::function<void()>
 }
 
 Routine EnemySpawner::introduceBoss(Ref<Object> boss, bool withCutScene) {
-    const Ref<GameManager> game = GameManager::instance;
     boss->setActive(false);
-    const Standstill standstill(*game);
-    if (UIManager* hub = game->UIManager)
-        hub->startRoutine(hub->screenBlink(warningBlinks, 0, false));
+    const Standstill standstill;
+    blinkScreen(warningBlinks);
     co_await realSeconds(warningDuration);
 
-    const Ref<VirtualCamera> camera = withCutScene && boss ? turnCameraTo(*boss, *game) : nullptr;
+    const Ref<VirtualCamera> camera = withCutScene && boss ? turnCameraTo(*boss) : nullptr;
     co_await realSeconds(cameraApproach);
     if (boss)
         boss->setActive(true);
     co_await realSeconds(pauseBeforeDialogue);
 
-    if (game->UIManager && game->UIManager->dialogue)
-        co_await holdDialogue(game->UIManager->dialogue);
+    if (hasLevelDialogue())
+        co_await holdDialogue();
     if (camera)
         camera->priority -= Enemy::cutScenePriority;
     if (withCutScene)

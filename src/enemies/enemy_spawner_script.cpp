@@ -1,11 +1,10 @@
 // Which wave script the spawner runs, where it begins, and what its lines mean.
+#include "actors/level_access.h"
 #include "core/script_text.h"
 #include "enemies/enemy_spawner.h"
 #include "engine/scene/object.h"
 #include "engine/system/log.h"
 #include "engine/system/text.h"
-#include "gameflow/game_manager.h"
-#include "gameflow/level_manager.h"
 #include "progression/loot_container.h"
 
 #include <algorithm>
@@ -40,7 +39,7 @@ float weightedMean(const std::vector<float>& weights, const std::vector<float>& 
 const PlacedText& EnemySpawner::chooseText() const {
     if (wavesTexts.empty())
         return wavesText;
-    const int level = GameManager::instance ? GameManager::instance->currentLevel() : 1;
+    const int level = levelNumber();
     for (int index = std::clamp(level, 1, static_cast<int>(wavesTexts.size())) - 1; index >= 0; --index) {
         const PlacedText& text = wavesTexts[static_cast<std::size_t>(index)];
         if (!isBlank(text.text)) {
@@ -66,7 +65,7 @@ void EnemySpawner::skipToGotoTag(const std::string& text) {
 std::optional<ScriptedWave> EnemySpawner::parseWave(const std::string& line) {
     try {
         auto [wave, position] = WaveLine::read(line, enemies().size());
-        wave.count = roundToInt(LevelManager::currentDifficultyRatio() * static_cast<float>(wave.count));
+        wave.count = roundToInt(levelDifficultyRatio() * static_cast<float>(wave.count));
         if (wave.count == 0)
             wave.count = 1;
         if (wave.hasPos) {

@@ -7,7 +7,6 @@
 #include "enemies/enemy_spawner.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "gameflow/game_manager.h"
 
 namespace korvanth {
 namespace {
@@ -80,11 +79,9 @@ void Enemy_Chest::Death(bool /*destroy*/) {
     if (!std::exchange(isAlive, false))
         return;
     object().destroy();
-    if (GameManager* game = GameManager::instance) {
-        game->GrantXP(xpValue);
-        game->ShowText(fmt::format("+{} xp", xpValue), chestTextSize, Color::magenta, object().position(),
-                       chestTextMotion, chestTextDuration);
-    }
+    grantExperience(xpValue);
+    showLevelText(fmt::format("+{} xp", xpValue), chestTextSize, Color::magenta, object().position(), chestTextMotion,
+                  chestTextDuration);
 }
 
 namespace main {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/script_text.h"
+#include "enemies/position_expression.h"
 #include "engine/math/vector.h"
-#include "weapons/position_expression.h"
 
 #include <string_view>
 #include <vector>

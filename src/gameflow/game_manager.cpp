@@ -66,7 +66,7 @@ void GameManager::describe(Schema& schema) {
     schema.property("remainingReviveCount", &GameManager::remainingReviveCount);
     schema.property("playerLevel", &GameManager::GetCurrentLevel);
     schema.property("isPaused", &GameManager::isPaused);
-    schema.property("allEnemyBullets", [](GameManager& self) { return self.allEnemyBullets; });
+    schema.property("allEnemyBullets", [](GameManager& self) { return self.enemyBullets.allEnemyBullets; });
 
     KORVANTH_OPERATIONS(schema, &GameManager::PauseGame, &GameManager::ResumeGame, &GameManager::openPauseMenu,
                         &GameManager::increaseCoin, &GameManager::TryUpgradeWeapon, &GameManager::OnUIChange,

@@ -1,8 +1,7 @@
 // The hub of a level. The first one of a run stays alive through the scenes that portals lead to, and holds the run's
 // counters, its pauses and the references through which the other parts of the game find each other.
 //
-// Its sources, by concern: game_manager.cpp (settings, keys, pauses, counters), _startup, _experience, _run_end and
-// _bullets.
+// Its sources, by concern: game_manager.cpp (settings, keys, pauses, counters), _startup, _experience and _run_end.
 #pragma once
 
 #include "actors/timescale_items.h"
@@ -14,6 +13,7 @@
 #include "gameflow/experience_table.h"
 #include "gameflow/map/dressed_map.h"
 #include "gameflow/pause_stack.h"
+#include "weapons/enemy_bullet_pool.h"
 
 #include <map>
 #include <unordered_map>
@@ -134,10 +134,8 @@ public:
     Ref<Object> cameraFollowForPC;
     Ref<Object> cameraFollowForMobile;
 
-    /// Every bullet that `createBullet` has made, once each, also while it rests in the pool.
-    std::vector<Ref<Object>> allEnemyBullets;
-    /// The flying ones, nearest first, as of the last `sortEnemyBullets`.
-    std::vector<Ref<Object>> sortedAllEnemyBullets;
+    /// The run's enemy bullets.
+    EnemyBulletPool enemyBullets;
 
     void describe(Schema& schema) override;
     void onCreate() override;
@@ -222,22 +220,7 @@ public:
     void LevelNotFinishBackToMainMenu();
     void BackToMainMenu(float rewardRatio);
 
-    // The pool of enemy bullets
-
-    /// A resting bullet of that template, made whole again, or else a new copy.
-    Object& createBullet(const Object& bulletTemplate);
-    /// A bullet that the pool did not make is destroyed.
-    void releaseBulletToPool(Object& bullet);
-    /// Does the work five times a second at most.
-    void sortEnemyBullets(Vec3 position);
-
 private:
-    struct PooledBullet {
-        Ref<Object> object;
-        std::vector<Ref<Object>>* stack = nullptr;
-        bool resting = false;
-    };
-
     std::vector<Object*> runObjects() const;
     void takeOverScene(const GameManager& arriving);
     Routine settleIntoScene();
@@ -261,8 +244,6 @@ private:
     Routine waitForSkillPanel();
     void openSkillPanel(bool hideTitleBar);
 
-    void forgetDestroyedBullets();
-
     int currentLevel_ = 1;
     int pesos_ = 0;
     int souls_ = 0;
@@ -273,13 +254,6 @@ private:
     /// Those who want the skill panel draw a number and are served in that order.
     int skillChoicesAsked_ = 0;
     int skillChoicesOpened_ = 0;
-
-    /// The resting bullets by the name of their template, and what is known of each bullet by its object's id.
-    std::map<std::string, std::vector<Ref<Object>>> bulletPool_;
-    std::unordered_map<int, PooledBullet> pooledBullets_;
-    float lastBulletsSortTime_ = 0;
-    /// The length of `allEnemyBullets` when it was last cleared of destroyed bullets.
-    std::size_t bulletsAtLastSweep_ = 0;
 };
 
 namespace Util {

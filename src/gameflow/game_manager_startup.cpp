@@ -3,6 +3,7 @@
 #include "core/log_manager.h"
 #include "core/names.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/util.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,6 @@
 #include "gameflow/seams.h"
 #include "platform/help_server.h"
 #include "ui/character_hud.h"
-#include "ui/show.h"
 #include "ui/ui_manager.h"
 #include "weapons/weapon.h"
 

@@ -1,19 +1,13 @@
 #include "platform/ads_initializer.h"
 
-#include "actors/level_access.h"
-#include "actors/player.h"
 #include "core/editions.h"
 #include "core/log_manager.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
-#include "gameflow/game_manager.h"
-#include "gameflow/seams.h"
+#include "platform/game_host.h"
 #include "platform/help_server.h"
-#include "progression/currency.h"
-#include "progression/wallet_page.h"
-#include "ui/show.h"
-#include "ui/ui_manager.h"
 
 namespace korvanth {
 namespace {
@@ -24,16 +18,6 @@ constexpr std::array<float, 6> retryDelays{2, 4, 6, 8, 10, 12};
 constexpr int maxWaitSeconds = 3;
 constexpr int coinReward = 50;
 constexpr int restaurantCoinReward = 15;
-
-void resumeGame() {
-    if (GameManager::instance)
-        GameManager::instance->ResumeGame();
-}
-
-bool isPlayerDead() {
-    const Player* player = levelPlayer();
-    return player && !player->isAlive;
-}
 
 void enableButtonOf(const Object* object, bool enabled) {
     if (Button* button = object ? object->component<Button>() : nullptr)
@@ -82,8 +66,7 @@ void AdsInitializer::start() {
 }
 
 void AdsInitializer::InitializeAds() {
-    Log::setEnabled(LogManager::Instance ? LogManager::Instance->logEnabled
-                                         : GameManager::instance && GameManager::instance->logEnabled);
+    Log::setEnabled(LogManager::Instance ? LogManager::Instance->logEnabled : levelLogEnabled().value_or(false));
     Log::info("ads for {}, placement {}", Application::identifier(), getPlacementId());
     initSDK();
 }
@@ -114,8 +97,8 @@ void AdsInitializer::fetch(AdsIntention intention, bool pauseGameWhenPlayAds, Ob
 Routine AdsInitializer::waitPlayAds(bool pauseGameWhenPlayAds) {
     // Another button may ask in the meantime, and this one must still come back on.
     const Ref<Object> button = lastWatchAdsButton;
-    if (pauseGameWhenPlayAds && GameManager::instance)
-        GameManager::instance->PauseGame();
+    if (pauseGameWhenPlayAds)
+        pauseLevel();
 
     Log::info("adsReady before waiting: {0}", adsReady);
     const Ref<Object> loadingDialog = currentDialogs().loading;
@@ -133,19 +116,13 @@ Routine AdsInitializer::waitPlayAds(bool pauseGameWhenPlayAds) {
     } else {
         show(currentDialogs().notWorking, true);
         if (pauseGameWhenPlayAds)
-            resumeGame();
+            resumeLevel();
     }
     enableButtonOf(button, true);
 }
 
-AdsInitializer::Dialogs AdsInitializer::currentDialogs() const {
-    const std::array<const WalletPage*, 2> pages{CharacterChoosePage::Instance, UpgradePage::Instance};
-    for (const WalletPage* page : pages)
-        if (page && page->object().isActiveInWorld())
-            return {page->adsLoadingDialog, page->adsNotWorkingConfirmDialog};
-    if (const UIManager* hub = GameManager::instance ? GameManager::instance->UIManager.get() : nullptr)
-        return {hub->adsLoadingDialog, hub->adsNotWorkingConfirmDialog};
-    return {adsLoadingDialog, adsNotWorkingConfirmDialog};
+AdDialogs AdsInitializer::currentDialogs() const {
+    return openAdDialogs().value_or(AdDialogs{adsLoadingDialog, adsNotWorkingConfirmDialog});
 }
 
 void AdsInitializer::OnAdLoad(bool available) {
@@ -170,10 +147,10 @@ void AdsInitializer::OnReward() {
     Log::info("onRewardEvent");
     if (currentAdsIntention == AdsIntention::FetchCoin)
         grantCoins();
-    else if (currentAdsIntention == AdsIntention::Revive && GameManager::instance)
-        GameManager::instance->Respawn();
-    Seams::get().adRewarded(currentAdsIntention);
-    resumeGame();
+    else if (currentAdsIntention == AdsIntention::Revive)
+        revivePlayer();
+    announceAdReward(currentAdsIntention);
+    resumeLevel();
 }
 
 void AdsInitializer::grantCoins() {
@@ -181,15 +158,12 @@ void AdsInitializer::grantCoins() {
     if (!keeper)
         return;
     const bool inRestaurant = isEdition(Editions::crestavel);
-    Currency::increaseCurrency(inRestaurant ? restaurantCoinReward : coinReward, inRestaurant);
+    addCurrency(inRestaurant ? restaurantCoinReward : coinReward, inRestaurant);
     keeper->SaveGame(keeper->loadedSaveData);
 
     const ApiParameters report{{"coin_balance", std::to_string(keeper->loadedSaveData.pesos)}};
     startRoutine(Util::callApi("/fetchcoin", report));
-    if (UpgradePage::Instance)
-        UpgradePage::Instance->UpdateUI();
-    if (CharacterChoosePage::Instance)
-        CharacterChoosePage::Instance->UIUpdate();
+    refreshWalletPages();
 }
 
 void AdsInitializer::OnAdClose() {
@@ -198,11 +172,11 @@ void AdsInitializer::OnAdClose() {
     LoadAd();
     // A revive that was not earned leaves the death's pause alone, or the clock would win the level for the dead.
     if (currentAdsIntention != AdsIntention::Revive || !isPlayerDead())
-        resumeGame();
+        resumeLevel();
 }
 
 void AdsInitializer::changeCurrency(int amount) {
-    Currency::increaseCurrency(amount, false);
+    addCurrency(amount, false);
 }
 
 } // namespace korvanth

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "platform/ads_intention.h"
+#include "platform/game_host.h"
 
 #include <optional>
 
@@ -62,13 +63,8 @@ public:
     void changeCurrency(int amount);
 
 private:
-    struct Dialogs {
-        Ref<Object> loading;
-        Ref<Object> notWorking;
-    };
-
     void fetch(AdsIntention intention, bool pauseGameWhenPlayAds, Object* button);
-    Dialogs currentDialogs() const;
+    AdDialogs currentDialogs() const;
     Routine retryLoad(float delay);
     void grantCoins();
 };

@@ -1,12 +1,12 @@
 #include "platform/auto_upgrader.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/application.h"
 #include "engine/system/http.h"
 #include "engine/widgets/text.h"
 #include "platform/help_server.h"
 #include "platform/start_menu.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -6,7 +6,7 @@
 #include "engine/system/application.h"
 #include "engine/system/text.h"
 #include "engine/widgets/text.h"
-#include "gameflow/level_manager.h"
+#include "platform/game_host.h"
 
 namespace korvanth {
 namespace {
@@ -54,8 +54,7 @@ void StartMenu::fillContactLine() {
 void StartMenu::keepServices() {
     if (adsManager)
         adsManager->keepAcrossScenes();
-    if (main::LevelManager::Instance)
-        main::LevelManager::Instance->object().keepAcrossScenes();
+    keepLevelsAcrossScenes();
     if (LogManager::Instance)
         LogManager::Instance->object().keepAcrossScenes();
 }

@@ -1,6 +1,7 @@
 #include "progression/allow_enabled_item.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
 #include "engine/widgets/button.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/joystick.h"
 #include "engine/widgets/text.h"
 #include "progression/unlockable.h"
-#include "ui/show.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 #include "core/skill_keys.h"
 #include "core/skill_texts.h"
 #include "core/util.h"
-#include "enemies/enemy_spawner.h"
 #include "engine/math/random.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/screen.h"
@@ -13,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "platform/help_server.h"
+#include "progression/fight_access.h"
 #include "progression/skill_icons.h"
 #include "progression/skill_pools.h"
 
@@ -38,10 +38,6 @@ constexpr Vec2 wideScreenTitleSize{400, 40};
 constexpr Vec2 trialButtonSize{100, 30};
 constexpr int trialFontSize = 30;
 constexpr float trialAttackSpeed = 0.5f;
-
-bool isSkippingWaves() {
-    return main::EnemySpawner::Instance && main::EnemySpawner::Instance->skipCount > 0;
-}
 
 void fill(Text* label, std::string text, bool move, float x, int y) {
     if (!label)

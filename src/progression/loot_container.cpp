@@ -12,8 +12,8 @@
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/level_manager.h"
+#include "progression/fight_access.h"
 #include "progression/loot_result_page.h"
-#include "weapons/mouse_trail.h"
 
 namespace korvanth {
 namespace {
@@ -42,14 +42,14 @@ const SkillRecord* playerSkill(std::string_view skillName) {
 
 /// Souls that fall to the path slash come in pairs, at twice the size.
 int factorFor(const Object* item) {
-    const MouseTrail* slash = MouseTrail::Instance;
-    if (!item || !item->component<Soul>() || !slash || slash->successiveKillCount <= 0)
+    const SlashStreak slash = slashStreak();
+    if (!item || !item->component<Soul>() || slash.kills <= 0)
         return 1;
-    if (Text* level = slash->successiveKillCountLevelText) {
+    if (Text* level = slash.levelText) {
         level->fontSize = slashLevelFontSize;
         level->color = slashLevelColor;
     }
-    Log::info("successiveKillCount: {}", slash->successiveKillCount);
+    Log::info("successiveKillCount: {}", slash.kills);
     return slashedSoulFactor;
 }
 

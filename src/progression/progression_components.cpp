@@ -2,7 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "progression/abilities.h"
-#include "progression/allow_enabled_item_for_weapon_attack.h"
+#include "progression/allow_enabled_item.h"
 #include "progression/armor.h"
 #include "progression/choose_skill_panel.h"
 #include "progression/loot.h"
@@ -21,7 +21,7 @@ void registerProgressionComponents(Registry& registry) {
     registry.add<ChooseSkillPanel, SkillButton, CurrentSkillsIconPanel, SkillLevelBar, ArmorBar>();
     registry.add<Armor, main::ReverseSkill, PushBackHeroAbility, AbilityIcon>();
     registry.add<LootContainer, Loot, LootResultPage, LootItemButton>();
-    registry.add<AllowEnabledItem, AllowEnabledItemForWeaponAttack, Unlockable, PurchaseConfirmDialog>();
+    registry.add<AllowEnabledItem, Unlockable, PurchaseConfirmDialog>();
     registry.add<UpgradePage, UpgradeItem, CharacterChoosePage, NeedResourceCount, ResourcesList, ResourcesCount>();
 }
 

@@ -1,10 +1,10 @@
 #include "progression/resources.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "progression/loot_result_page.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

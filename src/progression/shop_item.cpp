@@ -1,13 +1,13 @@
 #include "progression/shop_item.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "progression/currency.h"
 #include "progression/resources.h"
-#include "ui/show.h"
 #include "ui/widgets/ui_dialog.h"
 
 namespace korvanth {

@@ -4,7 +4,6 @@
 #include "engine/scene/object.h"
 #include "engine/system/log.h"
 #include "gameflow/game_manager.h"
-#include "weapons/weapon.h"
 
 #include <algorithm>
 
@@ -18,20 +17,8 @@ Player& player() {
     return *GameManager::instance->player;
 }
 
-bool holdsWeapon(std::string_view name) {
-    const auto isNamed = [name](const Object* instance) {
-        const Weapon* weapon = instance ? instance->component<Weapon>() : nullptr;
-        return weapon && weapon->name == name;
-    };
-    return std::any_of(player().weaponInstances.begin(), player().weaponInstances.end(), isNamed);
-}
-
 void grantWeapon(const Skill& skill) {
-    if (holdsWeapon(skill.skillName))
-        return;
-    const Object* created = player().createWeapon(skill.skillName);
-    if (Weapon* weapon = created ? created->component<Weapon>() : nullptr)
-        player().addWeaponInstance(*weapon);
+    player().takeUpWeapon(skill.skillName);
 }
 
 /// The first skill of that key that was learned in this run.
@@ -47,7 +34,7 @@ std::optional<Skill> Skill::createSkill(Skill skill, bool isWeaponSkill, int max
         skill.skillLevel = held->skillLevel + 1;
     if (isWeaponSkill) {
         // A weapon that is held without its skill counts as level 1.
-        if (holdsWeapon(skill.skillName))
+        if (player().holdsWeapon(skill.skillName))
             skill.skillLevel = std::max(skill.skillLevel, 2);
         else
             skill.callbackAfterLearn = grantWeapon;

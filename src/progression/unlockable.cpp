@@ -1,6 +1,7 @@
 #include "progression/unlockable.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/translate_manager.h"
 #include "core/util.h"
 #include "engine/scene/schema.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "progression/resources.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

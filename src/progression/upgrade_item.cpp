@@ -3,6 +3,7 @@
 #include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/skill_texts.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -17,7 +18,6 @@
 #include "progression/skill_icons.h"
 #include "progression/talent_offers.h"
 #include "progression/wallet_page.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -1,11 +1,11 @@
 #include "progression/wallet_page.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "platform/help_server.h"
 #include "progression/currency.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -1,12 +1,12 @@
 #include "ui/character_hud.h"
 
 #include "actors/player.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "gameflow/seams.h"
 #include "ui/level_progress.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "actors/player.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/time/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "ui/level_progress.h"
-#include "ui/show.h"
 #include "weapons/weapon.h"
 
 namespace korvanth {

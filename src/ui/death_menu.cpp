@@ -1,10 +1,10 @@
 #include "ui/death_menu.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

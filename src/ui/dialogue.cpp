@@ -1,6 +1,7 @@
 #include "ui/dialogue.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "ui/screen_blink.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

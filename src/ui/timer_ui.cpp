@@ -1,9 +1,9 @@
 #include "ui/timer_ui.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "gameflow/level_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/ui_components.h"
 
+#include "actors/drop_shadow.h"
 #include "engine/content/registry.h"
 #include "ui/character_hud.h"
 #include "ui/character_menu.h"

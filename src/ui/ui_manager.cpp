@@ -1,7 +1,9 @@
 #include "ui/ui_manager.h"
 
+#include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/names.h"
+#include "core/show.h"
 #include "core/skill_texts.h"
 #include "engine/render/animator.h"
 #include "engine/scene/schema.h"
@@ -12,8 +14,8 @@
 #include "ui/character_hud.h"
 #include "ui/character_menu.h"
 #include "ui/dialogue.h"
-#include "ui/show.h"
 #include "weapons/weapon.h"
+#include "weapons/weapon_keys.h"
 
 namespace korvanth {
 namespace {
@@ -199,6 +201,16 @@ void UIManager::showPauseMenu() {
 
 void UIManager::QuitGame() {
     Application::quit();
+}
+
+WeaponKeys weaponKeysOnScreen() {
+    const UIManager* hub = levelInterface();
+    return hub ? WeaponKeys{hub->pressedAttackKey, hub->pressedSpellCardKey, hub->pressedRageKey} : WeaponKeys{};
+}
+
+void releaseSpellCardKey() {
+    if (UIManager* hub = levelInterface())
+        hub->pressedSpellCardKey = false;
 }
 
 } // namespace korvanth

@@ -3,13 +3,13 @@
 
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/render/animator.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/seams.h"
 #include "ui/character_hud.h"
 #include "ui/death_menu.h"
-#include "ui/show.h"
 #include "ui/timer_ui.h"
 #include "ui/widgets/ui_dialog.h"
 

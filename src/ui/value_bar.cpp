@@ -1,11 +1,11 @@
 #include "ui/value_bar.h"
 
 #include "actors/fighter.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/time/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

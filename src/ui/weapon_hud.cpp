@@ -1,11 +1,11 @@
 #include "ui/weapon_hud.h"
 
 #include "actors/player.h"
+#include "core/show.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 #include "weapons/ranged_weapon.h"
 
 namespace korvanth {

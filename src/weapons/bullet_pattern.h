@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/script_text.h"
-#include "weapons/position_expression.h"
+#include "enemies/position_expression.h"
 
 #include <memory>
 #include <set>

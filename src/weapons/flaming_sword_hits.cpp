@@ -129,7 +129,7 @@ Routine FlamingSword::removeAfterDelay() {
     if (gunHit)
         gunHit->destroy();
     if (traits_.ownerIsEnemy && GameManager::instance)
-        GameManager::instance->releaseBulletToPool(object());
+        GameManager::instance->enemyBullets.releaseBulletToPool(object());
     else
         object().destroy();
 }

@@ -1,10 +1,10 @@
 // How a bullet cross-fades its pictures, hides when it is spent, and is made whole again for its next life.
+#include "core/show.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/tween.h"
-#include "ui/show.h"
 #include "weapons/flaming_sword.h"
 
 namespace korvanth {

@@ -4,6 +4,7 @@
 #include "actors/health.h"
 #include "actors/player.h"
 #include "core/names.h"
+#include "core/show.h"
 #include "core/util.h"
 #include "core/zoom_fade.h"
 #include "engine/input/input.h"
@@ -17,7 +18,7 @@
 #include "engine/system/text.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
+#include "progression/fight_access.h"
 
 #include <algorithm>
 
@@ -247,6 +248,11 @@ Routine MouseTrail::darkenSprite() {
         colorPlayer({grey, grey, grey, 1});
         co_await seconds(greyStepSeconds);
     }
+}
+
+SlashStreak slashStreak() {
+    const MouseTrail* slash = MouseTrail::Instance;
+    return slash ? SlashStreak{slash->successiveKillCount, slash->successiveKillCountLevelText} : SlashStreak{};
 }
 
 } // namespace korvanth

@@ -2,13 +2,13 @@
 #include "weapons/ranged_weapon.h"
 
 #include "actors/player.h"
+#include "core/show.h"
 #include "core/util.h"
 #include "core/zoom_fade.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 #include "weapons/position_sampler.h"
 
 #include <algorithm>

@@ -138,7 +138,7 @@ Object& Salvo::placeBullet(const Object& original) {
 }
 
 Object& Salvo::takeEnemyBullet(const Object& original) const {
-    Object& bullet = GameManager::instance->createBullet(original);
+    Object& bullet = GameManager::instance->enemyBullets.createBullet(original);
     if (FlamingSword& projectile = projectileOf(bullet); projectile.isPoolObject)
         projectile.forgetLastLife(original);
     const Vec3 scale = bullet.localScale();

@@ -4,6 +4,7 @@
 #include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/names.h"
+#include "core/show.h"
 #include "core/util.h"
 #include "enemies/enemy.h"
 #include "engine/input/input.h"
@@ -16,10 +17,9 @@
 #include "engine/system/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/seams.h"
-#include "ui/show.h"
-#include "ui/ui_manager.h"
 #include "weapons/flaming_sword.h"
 #include "weapons/trail.h"
+#include "weapons/weapon_keys.h"
 
 namespace korvanth {
 namespace {
@@ -44,8 +44,7 @@ bool keyFires(Key key, Weapon::KeyPressType type) {
 }
 
 bool rageRequested() {
-    const UIManager* hub = levelInterface();
-    return Input::pressed(Key::R) || (hub && hub->pressedRageKey);
+    return Input::pressed(Key::R) || weaponKeysOnScreen().rage;
 }
 
 } // namespace
@@ -134,8 +133,8 @@ void Weapon::lateUpdate() {
 bool Weapon::attackRequested() const {
     if (autoAttack || keyFires(attackKey, attackKeyPressType))
         return true;
-    const UIManager* hub = levelInterface();
-    return hub && (hub->pressedAttackKey || (hub->pressedSpellCardKey && Util::isSpellCardWeaponName(name)));
+    const WeaponKeys keys = weaponKeysOnScreen();
+    return keys.attack || (keys.spellCard && Util::isSpellCardWeaponName(name));
 }
 
 bool Weapon::isReady() const {

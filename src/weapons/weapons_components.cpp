@@ -1,6 +1,7 @@
 #include "weapons/weapons_components.h"
 
 #include "engine/content/registry.h"
+#include "weapons/allow_enabled_item_for_weapon_attack.h"
 #include "weapons/beam.h"
 #include "weapons/contact_weapons.h"
 #include "weapons/glide.h"
@@ -30,6 +31,7 @@ void registerWeaponsComponents(Registry& registry) {
     registry.add<Weapon, MeleeWeapon, CircleWeapon, ChangeSpeedWeapon, RangedWeapon, RotatingBulletWeapon>();
     registry.add<FlamingSword, RotatingBullet, Beam, SlashLight, Glide, Trail>();
     registry.add<main::Corvantine, main::Olvarent, MouseTrail, MouseTail, PositionSampler, WeaponCollectable>();
+    registry.add<AllowEnabledItemForWeaponAttack>();
     registry.addCheck(checkPatterns);
 }
 

@@ -213,29 +213,6 @@ TEST_F(GameManagerTest, AnUpgradeNeedsAPriceAndTheCoins) {
     EXPECT_EQ(game.pesos(), 15);
 }
 
-TEST_F(GameManagerTest, BulletsComeBackWholeAndAreListedOnce) {
-    GameManager& game = startLevel();
-    const Object& model = build("{name: Orb, SpriteRenderer: {}}");
-    Object& first = game.createBullet(model);
-    first.component<SpriteRenderer>()->setEnabled(false);
-    game.releaseBulletToPool(first);
-    game.releaseBulletToPool(first);
-
-    EXPECT_EQ(&game.createBullet(model), &first);
-    EXPECT_TRUE(first.component<SpriteRenderer>()->isRunning());
-    Object& second = game.createBullet(model);
-    EXPECT_THAT(game.allEnemyBullets, ElementsAre(&first, &second));
-
-    const Ref<Object> stranger = &build("name: Orb");
-    game.releaseBulletToPool(*stranger);
-    first.moveTo({2, 0});
-    run(0.3f);
-    EXPECT_FALSE(stranger);
-    game.sortEnemyBullets({});
-    game.sortEnemyBullets({2, 0});
-    EXPECT_THAT(game.sortedAllEnemyBullets, ElementsAre(&second, &first));
-}
-
 TEST_F(GameManagerTest, OnlyTheTappingModeStrikesTheWoodenFish) {
     const std::pair<std::string, int> modes[] = {{"fight", 0}, {"normal", 1}};
     for (const auto& [mode, experience] : modes) {

@@ -3,6 +3,7 @@
 #include "core/save.h"
 #include "core/save_json.h"
 #include "enemies/enemy_wave.h"
+#include "enemies/position_expression.h"
 #include "enemies/stage_script.h"
 #include "engine/system/files.h"
 #include "gameflow/levels_config.h"
@@ -13,7 +14,6 @@
 #include "platform/version_info.h"
 #include "ui/dialogue.h"
 #include "weapons/bullet_pattern.h"
-#include "weapons/position_expression.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "games/governance/challenge.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
 #include "engine/system/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

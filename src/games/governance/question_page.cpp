@@ -3,6 +3,7 @@
 #include "actors/level_access.h"
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/schema.h"
@@ -14,7 +15,6 @@
 #include "games/governance/question_banks.h"
 #include "games/governance/vexhallow_game_manager.h"
 #include "progression/currency.h"
-#include "ui/show.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/ui_dialog.h"
 

@@ -4,6 +4,7 @@
 #include "actors/player.h"
 #include "core/names.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/input/input.h"
 #include "engine/math/counting.h"
 #include "engine/render/virtual_camera.h"
@@ -15,7 +16,6 @@
 #include "gameflow/seams.h"
 #include "games/governance/vexhallow_ui_manager.h"
 #include "platform/help_server.h"
-#include "ui/show.h"
 #include "weapons/weapon.h"
 
 namespace korvanth {

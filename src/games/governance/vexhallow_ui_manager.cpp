@@ -1,12 +1,12 @@
 #include "games/governance/vexhallow_ui_manager.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "games/governance/question_page.h"
 #include "games/governance/vexhallow_game_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -1,10 +1,10 @@
 #include "games/minefield/quillane_death_menu.h"
 
+#include "core/show.h"
 #include "core/util.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "games/minefield/quillane_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -3,6 +3,7 @@
 
 #include "actors/level_access.h"
 #include "core/editions.h"
+#include "core/show.h"
 #include "core/util.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
@@ -15,7 +16,6 @@
 #include "games/minefield/quillane_tile.h"
 #include "platform/help_server.h"
 #include "ui/death_menu.h"
-#include "ui/show.h"
 #include "ui/ui_manager.h"
 
 namespace korvanth {

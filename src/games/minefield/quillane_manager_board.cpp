@@ -1,4 +1,5 @@
 // Building the mine field's cells and bringing them onto the screen.
+#include "core/show.h"
 #include "engine/scene/object.h"
 #include "engine/scene/screen.h"
 #include "engine/system/log.h"
@@ -8,7 +9,6 @@
 #include "gameflow/level_manager.h"
 #include "games/minefield/quillane_manager.h"
 #include "games/minefield/quillane_tile.h"
-#include "ui/show.h"
 #include "ui/widgets/layout_util.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "games/restaurant/achievement.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "games/restaurant/customer.h"
 
 #include "actors/floating_text.h"
+#include "core/show.h"
 #include "core/skill_keys.h"
 #include "enemies/enemy.h"
 #include "engine/physics/collider.h"
@@ -13,7 +14,6 @@
 #include "games/restaurant/store.h"
 #include "games/restaurant/waiter.h"
 #include "progression/loot_container.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "actors/level_access.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/skill_keys.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
@@ -14,7 +15,6 @@
 #include "games/restaurant/store.h"
 #include "games/restaurant/waiter.h"
 #include "ui/progress_bar.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

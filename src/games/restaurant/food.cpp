@@ -1,8 +1,8 @@
 #include "games/restaurant/food.h"
 
+#include "core/show.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

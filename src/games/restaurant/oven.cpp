@@ -1,6 +1,7 @@
 #include "games/restaurant/oven.h"
 
 #include "actors/level_access.h"
+#include "core/show.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
@@ -9,7 +10,6 @@
 #include "games/restaurant/store.h"
 #include "games/restaurant/waiter.h"
 #include "ui/progress_bar.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/seams.h"
 #include "games/restaurant/store.h"
 #include "ui/death_menu.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -1,5 +1,6 @@
 #include "games/restaurant/store.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
 #include "engine/widgets/text.h"
@@ -8,7 +9,6 @@
 #include "games/restaurant/food.h"
 #include "games/restaurant/fridge.h"
 #include "games/restaurant/oven.h"
-#include "ui/show.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "games/restaurant/task.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/zoom_fade.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 #include "ui/widgets/ui_button.h"
 
 namespace korvanth {

@@ -1,9 +1,9 @@
 // The tile game's duel: the entrance of the two sheep, the player's strikes and the end of the battle.
+#include "core/show.h"
 #include "engine/scene/object.h"
 #include "games/tiles/sheep.h"
 #include "games/tiles/three_tiles_match_game_manager.h"
 #include "games/tiles/tile_layout.h"
-#include "ui/show.h"
 #include "ui/value_bar.h"
 
 namespace korvanth::ThreeTilesMatch {

@@ -1,9 +1,9 @@
 #include "games/tiles/sheep.h"
 
+#include "core/show.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
 #include "games/tiles/three_tiles_match_game_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

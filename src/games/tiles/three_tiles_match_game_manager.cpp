@@ -2,6 +2,7 @@
 #include "games/tiles/three_tiles_match_game_manager.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/schema.h"
 #include "engine/system/log.h"
@@ -11,7 +12,6 @@
 #include "games/tiles/tile_layout.h"
 #include "platform/help_server.h"
 #include "ui/death_menu.h"
-#include "ui/show.h"
 #include "ui/ui_manager.h"
 
 #include <algorithm>

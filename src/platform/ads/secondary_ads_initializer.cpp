@@ -3,9 +3,9 @@
 #include "core/editions.h"
 #include "core/log_manager.h"
 #include "engine/scene/schema.h"
-#include "gameflow/game_manager.h"
 #include "platform/ads/ad_sdks.h"
 #include "platform/ads/scrambling.h"
+#include "platform/game_host.h"
 #include "platform/sdk_settings.h"
 
 namespace korvanth {
@@ -29,8 +29,7 @@ std::string SecondaryAdsInitializer::getSecretEncoded() const {
 
 void SecondaryAdsInitializer::initSDK() {
     Log::info("starting the ad SDK");
-    const bool debug = GameManager::instance ? GameManager::instance->logEnabled
-                                             : LogManager::Instance && LogManager::Instance->logEnabled;
+    const bool debug = levelLogEnabled().value_or(LogManager::Instance && LogManager::Instance->logEnabled);
     Log::info("ad SDK debug: {}", debug);
 
     SecondaryAdSdk& sdk = SecondaryAdSdk::get();

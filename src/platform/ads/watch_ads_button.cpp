@@ -1,8 +1,9 @@
 #include "platform/ads/watch_ads_button.h"
 
+#include "engine/scene/object.h"
 #include "engine/scene/schema.h"
+#include "engine/widgets/button.h"
 #include "platform/ads_initializer.h"
-#include "ui/widgets/ui_button.h"
 
 namespace korvanth {
 
@@ -12,10 +13,11 @@ void WatchAdsButton::describe(Schema& schema) {
 }
 
 void WatchAdsButton::start() {
-    onOwnButtonClick(*this, [this] {
-        if (AdsInitializer::Instance)
-            AdsInitializer::Instance->tryAction(intention, pauseGameWhenPlayAds, &object());
-    });
+    if (Button* button = object().component<Button>())
+        button->onClick.add(*this, [this] {
+            if (AdsInitializer::Instance)
+                AdsInitializer::Instance->tryAction(intention, pauseGameWhenPlayAds, &object());
+        });
 }
 
 } // namespace korvanth

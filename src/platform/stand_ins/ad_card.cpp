@@ -1,8 +1,8 @@
 #include "platform/stand_ins/ad_card.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

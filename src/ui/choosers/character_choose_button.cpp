@@ -2,13 +2,13 @@
 
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "progression/unlockable.h"
 #include "progression/wallet_page.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

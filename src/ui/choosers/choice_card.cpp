@@ -1,10 +1,10 @@
 #include "ui/choosers/choice_card.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 #include "ui/widgets/ui_button.h"
 
 namespace korvanth {

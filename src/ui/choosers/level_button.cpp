@@ -2,6 +2,7 @@
 
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
 #include "engine/widgets/image.h"
@@ -9,7 +10,6 @@
 #include "gameflow/game_manager.h"
 #include "gameflow/level_manager.h"
 #include "gameflow/seams.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -2,13 +2,13 @@
 
 #include "core/editions.h"
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "gameflow/level_manager.h"
 #include "gameflow/seams.h"
 #include "ui/choosers/level_button.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/choosers/time_mode_button.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -1,13 +1,13 @@
 #include "ui/choosers/weapon_choose_button.h"
 
 #include "core/save_manager.h"
+#include "core/show.h"
 #include "core/skill_texts.h"
 #include "core/translate_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
 #include "engine/widgets/text.h"
 #include "gameflow/level_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 namespace {

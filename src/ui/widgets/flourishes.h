@@ -7,7 +7,6 @@
 namespace korvanth {
 
 class Light2D;
-class SpriteRenderer;
 
 /// Pops its object in after `delay` seconds of real time.
 class DelayedShow : public Component {
@@ -60,30 +59,6 @@ private:
     Routine cycle();
 
     RoutineHandle cycling_;
-};
-
-/// Puts a copy of the game manager's shadow at the foot of a sprite.
-class DropShadow : public Component {
-public:
-    /// If unset, the object's own, or else its fighter's.
-    Ref<SpriteRenderer> spriteRenderer;
-    float x_offset = 0;
-    float y_offset = 0;
-    int sortingOrder = 1;
-    /// Without an override of its own, the shadow's height is half of `localScaleX`.
-    bool enableOverrideLocalScale = false;
-    bool enableOverrideLocalScaleY = false;
-    float localScaleX = 0;
-    float localScaleY = 0;
-    Ref<Object> shadow;
-
-    void describe(Schema& schema) override;
-    void start() override { CreateDropShadow(); }
-
-    void CreateDropShadow();
-
-private:
-    const SpriteRenderer* measuredSprite() const;
 };
 
 } // namespace korvanth

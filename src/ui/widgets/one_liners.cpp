@@ -1,5 +1,6 @@
 #include "ui/widgets/one_liners.h"
 
+#include "core/show.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/system/application.h"
@@ -7,7 +8,6 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

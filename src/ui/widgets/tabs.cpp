@@ -1,7 +1,7 @@
 #include "ui/widgets/tabs.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
-#include "ui/show.h"
 #include "ui/widgets/ui_button.h"
 
 namespace korvanth {

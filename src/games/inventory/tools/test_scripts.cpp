@@ -1,5 +1,6 @@
 #include "games/inventory/tools/test_scripts.h"
 
+#include "core/show.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -10,7 +11,6 @@
 #include "games/inventory/item_data_controller.h"
 #include "games/inventory/item_grid.h"
 #include "games/inventory/view/inventory_manager.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

@@ -1,10 +1,10 @@
 #include "games/inventory/tools/xml_viewer.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/text.h"
 #include "engine/widgets/text.h"
 #include "games/inventory/xml.h"
-#include "ui/show.h"
 
 namespace korvanth {
 

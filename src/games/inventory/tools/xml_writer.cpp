@@ -1,5 +1,6 @@
 #include "games/inventory/tools/xml_writer.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/system/application.h"
 #include "engine/system/files.h"
@@ -7,7 +8,6 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "games/inventory/xml.h"
-#include "ui/show.h"
 #include "ui/widgets/hex_color.h"
 
 namespace korvanth {

@@ -1,5 +1,6 @@
 #include "games/inventory/view/inventory_manager.h"
 
+#include "core/show.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
@@ -7,7 +8,6 @@
 #include "games/inventory/singleton.h"
 #include "games/inventory/view/item.h"
 #include "games/inventory/view/right_click_menu.h"
-#include "ui/show.h"
 
 namespace korvanth::InventorySystem {
 namespace {

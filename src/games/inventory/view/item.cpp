@@ -1,5 +1,6 @@
 #include "games/inventory/view/item.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -8,7 +9,6 @@
 #include "games/inventory/view/inventory_manager.h"
 #include "games/inventory/view/right_click_menu.h"
 #include "games/inventory/view/tool_tip.h"
-#include "ui/show.h"
 
 namespace korvanth::InventorySystem {
 namespace {

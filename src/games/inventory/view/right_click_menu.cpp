@@ -1,10 +1,10 @@
 #include "games/inventory/view/right_click_menu.h"
 
+#include "core/show.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "games/inventory/singleton.h"
 #include "games/inventory/view/item.h"
-#include "ui/show.h"
 
 namespace korvanth::InventorySystem {
 

@@ -1,12 +1,12 @@
 #include "games/inventory/view/tool_tip.h"
 
+#include "core/show.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/text.h"
 #include "games/inventory/singleton.h"
 #include "games/inventory/view/item.h"
 #include "games/inventory/view/item_background.h"
-#include "ui/show.h"
 #include "ui/widgets/hex_color.h"
 
 namespace korvanth::InventorySystem {

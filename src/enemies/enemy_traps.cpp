@@ -1,22 +1,12 @@
-#include "actors/objects/traps.h"
+#include "enemies/enemy_traps.h"
 
 #include "actors/level_access.h"
-#include "actors/player.h"
 #include "enemies/enemy.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/scene/schema.h"
-#include "gameflow/dunmarrow_game_manager.h"
 
 namespace korvanth {
-namespace {
-
-void markInsidePath(const Collider& coll, bool inside) {
-    if (isPlayerBody(coll) && DunmarrowGameManager::Instance)
-        DunmarrowGameManager::Instance->playerInsidePathCollider = inside;
-}
-
-} // namespace
 
 void Trap::describe(Schema& schema) {
     EnemyHitBox::describe(schema);
@@ -47,22 +37,6 @@ void TrapTrigger::onTriggerEnter(Collider& coll) {
     if (auto* lurker = trap ? trap->component<main::Enemy>() : nullptr)
         lurker->enableChasing = true;
     shakeCamera(*this);
-}
-
-void SwitchDirectionCollider::onTriggerEnter(Collider& coll) {
-    Collectable::onTriggerEnter(coll);
-    markInsidePath(coll, true);
-}
-
-void SwitchDirectionCollider::onTriggerExit(Collider& coll) {
-    Collectable::onTriggerExit(coll);
-    markInsidePath(coll, false);
-}
-
-void SwitchDirectionCollider::use() {
-    Log::info("flip last x speed");
-    if (Player* player = levelPlayer())
-        player->flipLastXSpeed();
 }
 
 } // namespace korvanth

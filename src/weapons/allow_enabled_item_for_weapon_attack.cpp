@@ -1,13 +1,12 @@
-#include "progression/allow_enabled_item_for_weapon_attack.h"
+#include "weapons/allow_enabled_item_for_weapon_attack.h"
 
 #include "actors/health.h"
-#include "actors/level_access.h"
 #include "core/util.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "gameflow/game_manager.h"
-#include "ui/ui_manager.h"
 #include "weapons/weapon.h"
+#include "weapons/weapon_keys.h"
 
 namespace korvanth {
 
@@ -26,8 +25,8 @@ bool AllowEnabledItemForWeaponAttack::isEnabled() {
     if (weaponCanAttack())
         return true;
     // A key that stayed set would fire the spell card the moment the stamina is back.
-    if (UIManager* ui = levelInterface(); ui && weapon && Util::isSpellCardWeaponName(weapon->name))
-        ui->pressedSpellCardKey = false;
+    if (weapon && Util::isSpellCardWeaponName(weapon->name))
+        releaseSpellCardKey();
     return false;
 }
 

@@ -1,12 +1,12 @@
-#include "weapons/position_expression.h"
+#include "enemies/position_expression.h"
 
+#include "actors/level_access.h"
 #include "actors/player.h"
 #include "core/script_text.h"
 #include "core/util.h"
 #include "engine/scene/object.h"
 #include "engine/system/log.h"
 #include "engine/system/text.h"
-#include "gameflow/game_manager.h"
 
 #include <stdexcept>
 
@@ -100,7 +100,8 @@ PositionExpression::Coordinate PositionExpression::parseBulletPosition(std::stri
 }
 
 float PositionExpression::originOf(const Coordinate& part, Axis axis, float& remembered, const BulletLookup& bullets) {
-    const auto player = [axis] { return GameManager::instance->player->object().position().xy().*axis; };
+    // Without a player this throws, as any reach through an empty reference does, and only the line that asked fails.
+    const auto player = [axis] { return Ref<Player>(levelPlayer())->object().position().xy().*axis; };
     switch (part.origin) {
     case Origin::ViewMin:
         return Util::screenBl().xy().*axis;

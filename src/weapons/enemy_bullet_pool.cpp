@@ -1,9 +1,9 @@
-// The pool of enemy bullets.
+#include "weapons/enemy_bullet_pool.h"
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
-#include "gameflow/game_manager.h"
 #include "weapons/flaming_sword.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void wake(Object& bullet) {
 
 } // namespace
 
-Object& GameManager::createBullet(const Object& bulletTemplate) {
+Object& EnemyBulletPool::createBullet(const Object& bulletTemplate) {
     std::vector<Ref<Object>>& stack = bulletPool_[bulletTemplate.name()];
     while (!stack.empty()) {
         Object* resting = stack.back();
@@ -59,7 +59,7 @@ Object& GameManager::createBullet(const Object& bulletTemplate) {
     return bullet;
 }
 
-void GameManager::releaseBulletToPool(Object& bullet) {
+void EnemyBulletPool::releaseBulletToPool(Object& bullet) {
     const auto known = pooledBullets_.find(bullet.id());
     if (known == pooledBullets_.end()) {
         bullet.destroy();
@@ -69,7 +69,7 @@ void GameManager::releaseBulletToPool(Object& bullet) {
     }
 }
 
-void GameManager::sortEnemyBullets(Vec3 position) {
+void EnemyBulletPool::sortEnemyBullets(Vec3 position) {
     if (Time::realNow() - lastBulletsSortTime_ < sortInterval)
         return;
     lastBulletsSortTime_ = Time::realNow();
@@ -85,7 +85,7 @@ void GameManager::sortEnemyBullets(Vec3 position) {
         sortedAllEnemyBullets.push_back(bullet);
 }
 
-void GameManager::forgetDestroyedBullets() {
+void EnemyBulletPool::forgetDestroyedBullets() {
     if (std::erase(allEnemyBullets, nullptr) > 0)
         std::erase_if(pooledBullets_, [](const auto& entry) { return !entry.second.object; });
     bulletsAtLastSweep_ = allEnemyBullets.size();

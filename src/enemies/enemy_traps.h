@@ -1,8 +1,8 @@
-// Things in the floor that act on a player who steps on them.
+// Things in the floor that strike like an enemy, or wake one, when the player steps on them.
 #pragma once
 
-#include "actors/collectable.h"
 #include "enemies/enemy_hit_box.h"
+#include "engine/physics/contact_listener.h"
 
 namespace korvanth {
 
@@ -29,14 +29,6 @@ public:
 
     void describe(Schema& schema) override;
     void onTriggerEnter(Collider& coll) override;
-};
-
-/// A corner of the path in the falling-squares edition: inside it, it turns the player round in place of a tap.
-class SwitchDirectionCollider : public Collectable {
-public:
-    void onTriggerEnter(Collider& coll) override;
-    void onTriggerExit(Collider& coll) override;
-    void use() override;
 };
 
 } // namespace korvanth

@@ -1,4 +1,4 @@
-#include "ui/show.h"
+#include "core/show.h"
 
 #include "engine/render/animator.h"
 #include "engine/system/text.h"
