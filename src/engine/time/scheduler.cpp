@@ -69,7 +69,7 @@ RoutineHandle Scheduler::adopt(Routine routine, const Component& owner) {
 
 bool Scheduler::isRunning(RoutineHandle handle) const {
     return handle.slot_ < tasks_.size() && tasks_[handle.slot_].generation == handle.generation_ &&
-           !tasks_[handle.slot_].stopped;
+           tasks_[handle.slot_].next != stopping;
 }
 
 void Scheduler::resume(RoutineHandle handle) {
@@ -77,15 +77,13 @@ void Scheduler::resume(RoutineHandle handle) {
         return;
     const RoutineHandle outer = std::exchange(executing_, handle);
     Scheduler* const outerScheduler = std::exchange(resuming, this);
-    tasks_[handle.slot_].executing = true;
-    tasks_[handle.slot_].innermost.resume();
+    std::exchange(tasks_[handle.slot_].innermost, nullptr).resume();
     executing_ = outer;
     resuming = outerScheduler;
 
     // Looked up again: the routine may have started others, and so moved the tasks.
     Task& task = tasks_[handle.slot_];
-    task.executing = false;
-    if (!task.stopped && !task.routine.frame_.done())
+    if (task.next != stopping && !task.routine.frame_.done())
         return;
     const std::exception_ptr failure = task.routine.frame_.promise().failure;
     const Component& owner = *task.owner;
@@ -99,10 +97,11 @@ void Scheduler::resume(RoutineHandle handle) {
 }
 
 void Scheduler::stop(RoutineHandle handle) {
-    if (tasks_[handle.slot_].executing)
-        tasks_[handle.slot_].stopped = true;
-    else
+    Task& task = tasks_[handle.slot_];
+    if (task.innermost)
         release(handle.slot_);
+    else
+        task.next = stopping;
 }
 
 void Scheduler::release(std::uint32_t slot) {
@@ -111,7 +110,8 @@ void Scheduler::release(std::uint32_t slot) {
     const Routine ended = std::move(task.routine);
     task.owner = nullptr;
     ++task.generation;
-    task.stopped = false;
+    if (task.next == stopping)
+        task.next = awake;
     if (task.next == awake)
         recycle(slot);
 }
@@ -130,6 +130,9 @@ void Scheduler::recycle(std::uint32_t slot) {
 void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
     Task& task = tasks_[executing_.slot_];
     task.innermost = innermost;
+    // It ends as soon as it is back in `resume`.
+    if (task.next == stopping)
+        return;
     if (wait.duration <= 2 * tolerance) {
         nextFrame_.push_back(executing_);
         return;

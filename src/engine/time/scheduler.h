@@ -33,18 +33,21 @@ private:
     static constexpr std::uint32_t awake = UINT32_MAX;
     /// Where the last task of a batch points.
     static constexpr std::uint32_t endOfBatch = UINT32_MAX - 1;
+    /// Where a task points that was stopped while it ran: it goes on to its next wait and no further.
+    static constexpr std::uint32_t stopping = UINT32_MAX - 2;
 
+    /// Half a cache line, since a crowd has thousands.
     struct Task {
         Routine routine;
+        /// Empty while the routine runs.
         std::coroutine_handle<> innermost;
         const Component* owner = nullptr;
         std::uint32_t generation = 1;
         /// The next task of the batch that this one sleeps in. A sleeping task's slot is not given out again before
         /// its batch wakes, even if it is stopped, so that the chain holds.
         std::uint32_t next = awake;
-        bool executing = false;
-        bool stopped = false;
     };
+    static_assert(sizeof(Task) == 32);
 
     struct Alarm {
         double time;
