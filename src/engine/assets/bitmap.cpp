@@ -1,7 +1,8 @@
 #include "engine/assets/bitmap.h"
 
-#include "engine/assets/picture_library.h"
+#include "engine/system/shared_library.h"
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <memory>
@@ -10,6 +11,28 @@
 namespace korvanth {
 namespace {
 
+/// The functions by which pictures are read, converted and written. Their libraries are loaded with the first
+/// picture, from any thread, so that a program which never draws does not carry them.
+struct PictureLibrary {
+    SharedLibrary base{"libSDL2-2.0.so.0"};
+    SharedLibrary formats{"libSDL2_image-2.0.so.0"};
+
+    decltype(&SDL_GetError) getError = base.function<decltype(::SDL_GetError)>("SDL_GetError");
+    decltype(&SDL_FreeSurface) freeSurface = base.function<decltype(::SDL_FreeSurface)>("SDL_FreeSurface");
+    decltype(&SDL_CreateRGBSurfaceWithFormat) createSurface =
+        base.function<decltype(::SDL_CreateRGBSurfaceWithFormat)>("SDL_CreateRGBSurfaceWithFormat");
+    decltype(&SDL_ConvertPixels) convertPixels = base.function<decltype(::SDL_ConvertPixels)>("SDL_ConvertPixels");
+    decltype(&SDL_RWFromConstMem) readMemory = base.function<decltype(::SDL_RWFromConstMem)>("SDL_RWFromConstMem");
+    decltype(&SDL_RWclose) closeStream = base.function<decltype(::SDL_RWclose)>("SDL_RWclose");
+    decltype(&IMG_LoadSVG_RW) loadSvg = formats.function<decltype(::IMG_LoadSVG_RW)>("IMG_LoadSVG_RW");
+    decltype(&IMG_SavePNG) savePng = formats.function<decltype(::IMG_SavePNG)>("IMG_SavePNG");
+};
+
+const PictureLibrary& pictureLibrary() {
+    static const PictureLibrary loaded;
+    return loaded;
+}
+
 using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t scaled(std::uint8_t channel, std::uint8_t alpha) {
@@ -17,11 +40,6 @@ std::uint8_t scaled(std::uint8_t channel, std::uint8_t alpha) {
 }
 
 } // namespace
-
-const PictureLibrary& pictureLibrary() {
-    static const PictureLibrary loaded;
-    return loaded;
-}
 
 Bitmap Bitmap::take(SDL_Surface* surface, const std::string& what) {
     const PictureLibrary& library = pictureLibrary();
@@ -34,6 +52,13 @@ Bitmap Bitmap::take(SDL_Surface* surface, const std::string& what) {
     for (Pixel& pixel : bitmap.pixels)
         pixel = {scaled(pixel.r, pixel.a), scaled(pixel.g, pixel.a), scaled(pixel.b, pixel.a), pixel.a};
     return bitmap;
+}
+
+Bitmap Bitmap::fromSvg(const std::string& text, const std::string& what) {
+    const PictureLibrary& library = pictureLibrary();
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(library.readMemory(text.data(), int(text.size())),
+                                                                    library.closeStream);
+    return take(library.loadSvg(stream.get()), what);
 }
 
 void Bitmap::save(const std::string& path) const {

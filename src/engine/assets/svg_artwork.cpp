@@ -1,7 +1,5 @@
 #include "engine/assets/svg_artwork.h"
 
-#include "engine/assets/picture_library.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -78,10 +76,7 @@ std::function<Bitmap()> SvgArtwork::rasterizeLater(float scale) const {
     return [text = text_, rootEnd = rootEnd_, whole, what = "the sprite " + path] {
         std::string sized = *text;
         sized.insert(rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", whole.x, whole.y));
-        const PictureLibrary& library = pictureLibrary();
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-            library.readMemory(sized.data(), int(sized.size())), library.closeStream);
-        return Bitmap::take(library.loadSvg(stream.get()), what);
+        return Bitmap::fromSvg(sized, what);
     };
 }
 
