@@ -39,6 +39,8 @@ struct Bitmap {
     explicit Bitmap(Vec2i size) : size(size), pixels(std::size_t(size.x) * std::size_t(size.y)) {}
     /// Copies and frees the surface that a library call returned. A null one throws, naming `what` was being made.
     static Bitmap take(SDL_Surface* surface, const std::string& what);
+    /// Draws an SVG text at the size that it gives. Throws if it cannot, naming `what` was being made.
+    static Bitmap fromSvg(const std::string& text, const std::string& what);
 
     Pixel& at(int x, int y) { return pixels[std::size_t(y * size.x + x)]; }
     const Pixel& at(int x, int y) const { return pixels[std::size_t(y * size.x + x)]; }

@@ -1,5 +1,7 @@
 #include "engine/assets/font.h"
 
+#include "engine/system/shared_library.h"
+
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
@@ -14,6 +16,26 @@ namespace {
 constexpr const char* standardFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 /// The library measures in whole pixels; at this size their rounding does not show.
 constexpr int measuringSize = 256;
+
+struct FontLibrary {
+    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+    decltype(&TTF_Init) init = library.function<decltype(::TTF_Init)>("TTF_Init");
+    decltype(&TTF_Quit) quit = library.function<decltype(::TTF_Quit)>("TTF_Quit");
+    decltype(&TTF_OpenFont) open = library.function<decltype(::TTF_OpenFont)>("TTF_OpenFont");
+    decltype(&TTF_CloseFont) close = library.function<decltype(::TTF_CloseFont)>("TTF_CloseFont");
+    decltype(&TTF_SetFontHinting) setHinting = library.function<decltype(::TTF_SetFontHinting)>("TTF_SetFontHinting");
+    decltype(&TTF_SetFontSize) setSize = library.function<decltype(::TTF_SetFontSize)>("TTF_SetFontSize");
+    decltype(&TTF_FontAscent) ascent = library.function<decltype(::TTF_FontAscent)>("TTF_FontAscent");
+    decltype(&TTF_GlyphMetrics32) glyphMetrics = library.function<decltype(::TTF_GlyphMetrics32)>("TTF_GlyphMetrics32");
+    decltype(&TTF_RenderGlyph32_Blended) renderGlyph =
+        library.function<decltype(::TTF_RenderGlyph32_Blended)>("TTF_RenderGlyph32_Blended");
+};
+
+/// Loaded with the first font, from any thread.
+const FontLibrary& fontLibrary() {
+    static const FontLibrary loaded;
+    return loaded;
+}
 
 /// Stamps a round brush at every inked pixel. The result is `margin` larger on every side.
 Bitmap grown(const Bitmap& shape, float radius, int margin) {
@@ -41,12 +63,12 @@ struct Font::Face {
 
     /// The library counts its users, and has to outlive the handles below.
     struct Library {
-        Library() { TTF_Init(); }
-        ~Library() { TTF_Quit(); }
+        Library() { fontLibrary().init(); }
+        ~Library() { fontLibrary().quit(); }
     } library;
-    Handle measuring{nullptr, TTF_CloseFont};
+    Handle measuring{nullptr, fontLibrary().close};
     /// Drawing changes the handle's size, so one thread at a time has it.
-    Handle drawing{nullptr, TTF_CloseFont};
+    Handle drawing{nullptr, fontLibrary().close};
     std::mutex drawingLock;
     std::unordered_map<char32_t, float> advances;
 };
@@ -58,11 +80,11 @@ Font& Font::standard() {
 
 Font::Font(const std::string& file) : face_(std::make_unique<Face>()) {
     for (Face::Handle* handle : {&face_->measuring, &face_->drawing}) {
-        handle->reset(TTF_OpenFont(file.c_str(), measuringSize));
+        handle->reset(fontLibrary().open(file.c_str(), measuringSize));
         if (!*handle)
             throw std::runtime_error(
                 fmt::format("cannot open the font {}; install the package fonts-wqy-microhei", file));
-        TTF_SetFontHinting(handle->get(), TTF_HINTING_LIGHT);
+        fontLibrary().setHinting(handle->get(), TTF_HINTING_LIGHT);
     }
 }
 
@@ -72,7 +94,7 @@ float Font::advance(char32_t code, bool bold) {
     const auto [entry, isNew] = face_->advances.try_emplace(code);
     if (isNew) {
         int pixels = 0;
-        TTF_GlyphMetrics32(face_->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &pixels);
+        fontLibrary().glyphMetrics(face_->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &pixels);
         entry->second = float(pixels) / measuringSize;
     }
     return entry->second + (bold ? 2 * boldGrowth : 0);
@@ -81,14 +103,15 @@ float Font::advance(char32_t code, bool bold) {
 GlyphShape Font::shape(char32_t code, int pixelSize, float growth) {
     std::unique_lock lock(face_->drawingLock);
     TTF_Font* font = face_->drawing.get();
-    TTF_SetFontSize(font, pixelSize);
+    const FontLibrary& library = fontLibrary();
+    library.setSize(font, pixelSize);
     int left = 0, right = 0, top = 0;
-    if (TTF_GlyphMetrics32(font, code, &left, &right, nullptr, &top, nullptr) != 0 || right <= left)
+    if (library.glyphMetrics(font, code, &left, &right, nullptr, &top, nullptr) != 0 || right <= left)
         return {};
 
     // The library draws a whole line box, which it widens where the glyph sticks out of it.
-    GlyphShape shape{Bitmap::take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), "a letter"),
-                     {std::min(left, 0), std::max(top, TTF_FontAscent(font))}};
+    GlyphShape shape{Bitmap::take(library.renderGlyph(font, code, {255, 255, 255, 255}), "a letter"),
+                     {std::min(left, 0), std::max(top, library.ascent(font))}};
     lock.unlock();
     // A clear margin keeps the edges smooth when the glyph is turned or scaled.
     const int margin = int(std::ceil(growth)) + 1;

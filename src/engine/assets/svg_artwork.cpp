@@ -1,6 +1,5 @@
 #include "engine/assets/svg_artwork.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -77,9 +76,7 @@ std::function<Bitmap()> SvgArtwork::rasterizeLater(float scale) const {
     return [text = text_, rootEnd = rootEnd_, whole, what = "the sprite " + path] {
         std::string sized = *text;
         sized.insert(rootEnd, fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", whole.x, whole.y));
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-            SDL_RWFromConstMem(sized.data(), int(sized.size())), SDL_RWclose);
-        return Bitmap::take(IMG_LoadSVG_RW(stream.get()), what);
+        return Bitmap::fromSvg(sized, what);
     };
 }
 

@@ -1,4 +1,4 @@
-// AES, Base64 and gzip. Bytes travel in strings; input that is not what it should be throws std::runtime_error.
+// AES, Base64, HMAC and gzip. Bytes travel in strings; input that is not what it should be throws std::runtime_error.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ std::string decrypt(std::string_view enciphered, std::string_view key, std::stri
 std::string toBase64(std::string_view bytes);
 /// White space is skipped.
 std::string fromBase64(std::string_view text);
+
+/// HMAC with SHA-256: 32 bytes.
+std::string hmacSha256(std::string_view key, std::string_view message);
 
 /// One gzip member.
 std::string gzip(std::string_view bytes);

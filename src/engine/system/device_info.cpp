@@ -1,9 +1,9 @@
 #include "engine/system/application.h"
+#include "engine/system/cipher.h"
 #include "engine/system/files.h"
 #include "engine/system/text.h"
 
 #include <fmt/core.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 
 #include <array>
@@ -30,14 +30,13 @@ std::string systemFact(const std::string& path, const std::string& fallback) {
 
 /// The machine's identifier is confidential, so it serves only as the key of a hash that no other program computes.
 std::string anonymised(const std::string& machine) {
-    constexpr unsigned char purpose[] = "korvanth device id";
+    // With its closing zero, as the identifiers that players already have were made.
+    constexpr std::string_view purpose{"korvanth device id", sizeof "korvanth device id"};
     constexpr std::size_t idBytes = 16;
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    HMAC(EVP_sha256(), machine.data(), static_cast<int>(machine.size()), purpose, sizeof purpose, digest.data(),
-         nullptr);
+    const std::string digest = cipher::hmacSha256(machine, purpose);
     std::string id;
     for (std::size_t i = 0; i < idBytes; ++i)
-        id += fmt::format("{:02x}", digest[i]);
+        id += fmt::format("{:02x}", static_cast<unsigned char>(digest[i]));
     return id;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/system/http.h"
 
 #include "engine/scene/world.h"
+#include "engine/system/shared_library.h"
 #include "engine/system/text.h"
 
 #include <curl/curl.h>
@@ -14,6 +15,37 @@
 
 namespace korvanth {
 namespace {
+
+/// Loaded with the first client or address, from any thread.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_url) url = library.function<decltype(::curl_url)>("curl_url");
+    decltype(&curl_url_cleanup) urlCleanup = library.function<decltype(::curl_url_cleanup)>("curl_url_cleanup");
+    decltype(&curl_url_set) urlSet = library.function<decltype(::curl_url_set)>("curl_url_set");
+    decltype(&curl_url_get) urlGet = library.function<decltype(::curl_url_get)>("curl_url_get");
+    decltype(&curl_free) free = library.function<decltype(::curl_free)>("curl_free");
+    decltype(&curl_easy_setopt) easySetopt = library.function<decltype(::curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_multi_add_handle) multiAddHandle =
+        library.function<decltype(::curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        library.function<decltype(::curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_easy_cleanup) easyCleanup = library.function<decltype(::curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_getinfo) easyGetinfo = library.function<decltype(::curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = library.function<decltype(::curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_easy_init) easyInit = library.function<decltype(::curl_easy_init)>("curl_easy_init");
+    decltype(&curl_multi_init) multiInit = library.function<decltype(::curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = library.function<decltype(::curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_global_init) globalInit = library.function<decltype(::curl_global_init)>("curl_global_init");
+    decltype(&curl_multi_poll) multiPoll = library.function<decltype(::curl_multi_poll)>("curl_multi_poll");
+    decltype(&curl_multi_perform) multiPerform = library.function<decltype(::curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead =
+        library.function<decltype(::curl_multi_info_read)>("curl_multi_info_read");
+};
+
+const Curl& curl() {
+    static const Curl loaded;
+    return loaded;
+}
 
 constexpr const char* allowedProtocols = "http,https";
 constexpr long maxRedirects = 5;
@@ -44,14 +76,14 @@ std::string sendableForm(std::string_view address) {
 
 /// The parts of an address, empty where it has none or is no address.
 std::vector<std::string> partsOf(const std::string& address, std::initializer_list<CURLUPart> parts) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl().url(), curl().urlCleanup);
     std::vector<std::string> found;
-    const bool parsed = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
+    const bool parsed = curl().urlSet(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK;
     for (const CURLUPart part : parts) {
         char* text = nullptr;
-        if (parsed && curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        if (parsed && curl().urlGet(url.get(), part, &text, CURLU_DEFAULT_PORT) == CURLUE_OK) {
             found.push_back(toLower(text));
-            curl_free(text);
+            curl().free(text);
         } else {
             found.emplace_back();
         }
@@ -85,22 +117,22 @@ struct HttpService : Service {
 
 struct HttpClient::Transfer {
     Transfer(CURLM* owner, const std::string& first) : multi(owner), address(first) {
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, allowedProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easySetopt(easy, CURLOPT_URL, address.c_str());
+        curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, allowedProtocols);
+        curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, ending a transfer waits for a name look-up that hangs.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl().easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
         if (isLoopback(address))
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_multi_add_handle(multi, easy);
+            curl().easySetopt(easy, CURLOPT_PROXY, "");
+        curl().multiAddHandle(multi, easy);
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl().multiRemoveHandle(multi, easy);
+        curl().easyCleanup(easy);
     }
 
     Transfer(const Transfer&) = delete;
@@ -116,7 +148,7 @@ struct HttpClient::Transfer {
 
     long info(CURLINFO which) const {
         long value = 0;
-        curl_easy_getinfo(easy, which, &value);
+        curl().easyGetinfo(easy, which, &value);
         return value;
     }
 
@@ -127,7 +159,7 @@ struct HttpClient::Transfer {
     /// Whether the transfer goes on at the address that its reply redirects it to.
     bool redirected(CURLcode result) {
         const char* next = nullptr;
-        if (result != CURLE_OK || curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
+        if (result != CURLE_OK || curl().easyGetinfo(easy, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next)
             return false;
         const std::string target = next;
         if (redirects == maxRedirects || !isSameOrigin(address, target)) {
@@ -137,9 +169,9 @@ struct HttpClient::Transfer {
         ++redirects;
         address = target;
         body.clear();
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_multi_add_handle(multi, easy);
+        curl().multiRemoveHandle(multi, easy);
+        curl().easySetopt(easy, CURLOPT_URL, address.c_str());
+        curl().multiAddHandle(multi, easy);
         return true;
     }
 
@@ -147,13 +179,13 @@ struct HttpClient::Transfer {
         if (request.done())
             return;
         if (result != CURLE_OK)
-            return fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
+            return fail(result == CURLE_WRITE_ERROR ? "The reply is too long" : curl().easyStrerror(result));
         const long status = info(CURLINFO_RESPONSE_CODE);
         *request.outcome_ = {true, std::move(body), status < firstErrorStatus ? "" : fmt::format("HTTP {}", status)};
     }
 
     CURLM* const multi;
-    CURL* const easy = curl_easy_init();
+    CURL* const easy = curl().easyInit();
     std::string address;
     long redirects = 0;
     std::string body;
@@ -161,13 +193,13 @@ struct HttpClient::Transfer {
 };
 
 struct HttpClient::Transfers {
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl().multiInit(), curl().multiCleanup};
     /// Oldest first.
     std::list<Transfer> running;
 };
 
 HttpClient::HttpClient() {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    [[maybe_unused]] static const CURLcode started = curl().globalInit(CURL_GLOBAL_DEFAULT);
     transfers_ = std::make_unique<Transfers>();
 }
 
@@ -176,7 +208,7 @@ HttpClient::~HttpClient() {
     const auto deadline = std::chrono::steady_clock::now() + partingTime;
     while (!std::ranges::all_of(transfers_->running, &Transfer::hasLeft) &&
            std::chrono::steady_clock::now() < deadline) {
-        curl_multi_poll(transfers_->multi.get(), nullptr, 0, pauseMilliseconds, nullptr);
+        curl().multiPoll(transfers_->multi.get(), nullptr, 0, pauseMilliseconds, nullptr);
         poll();
     }
     for (Transfer& transfer : transfers_->running)
@@ -197,8 +229,8 @@ void HttpClient::poll() {
     if (running.empty())
         return;
     int remaining = 0;
-    curl_multi_perform(transfers_->multi.get(), &remaining);
-    while (const CURLMsg* ended = curl_multi_info_read(transfers_->multi.get(), &remaining)) {
+    curl().multiPerform(transfers_->multi.get(), &remaining);
+    while (const CURLMsg* ended = curl().multiInfoRead(transfers_->multi.get(), &remaining)) {
         const auto transfer = std::ranges::find(running, ended->easy_handle, &Transfer::easy);
         const CURLcode result = ended->data.result;
         if (transfer->redirected(result))

@@ -4,13 +4,20 @@
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
 namespace korvanth {
 namespace {
 
 /// A wait of 0.05f is over after three frames of 1/60 s, although the float is a little longer.
 constexpr double tolerance = 1e-5;
-/// How many of this frame's newest batches are searched for the same wait.
-constexpr std::size_t mostOpenBatches = 16;
+/// Below this many entries, an emptied queue keeps its room.
+constexpr std::size_t keptAlarms = 256;
+/// Spreads the bits of a wait over the places of the open batches (Fibonacci hashing).
+constexpr std::uint32_t spreading = 0x9E3779B1u;
 
 constexpr std::size_t cacheLine = 64;
 /// How many routines lie between two stages of the warm-up.
@@ -45,26 +52,24 @@ void RoutineHandle::stop() const {
 }
 
 RoutineHandle Scheduler::adopt(Routine routine, const Component& owner) {
-    RoutineHandle handle;
     if (!routine.frame_)
-        return handle;
+        return {};
     if (freeTasks_.empty()) {
         freeTasks_.push_back(static_cast<std::uint32_t>(tasks_.size()));
         tasks_.emplace_back();
     }
-    handle.slot_ = freeTasks_.back();
+    const std::uint32_t slot = freeTasks_.back();
     freeTasks_.pop_back();
-    Task& task = tasks_[handle.slot_];
+    Task& task = tasks_[slot];
     task.innermost = routine.frame_;
     task.routine = std::move(routine);
     task.owner = &owner;
-    handle.generation_ = task.generation;
-    return handle;
+    return handleOf(slot);
 }
 
 bool Scheduler::isRunning(RoutineHandle handle) const {
     return handle.slot_ < tasks_.size() && tasks_[handle.slot_].generation == handle.generation_ &&
-           !tasks_[handle.slot_].stopped;
+           tasks_[handle.slot_].next != stopping;
 }
 
 void Scheduler::resume(RoutineHandle handle) {
@@ -72,15 +77,13 @@ void Scheduler::resume(RoutineHandle handle) {
         return;
     const RoutineHandle outer = std::exchange(executing_, handle);
     Scheduler* const outerScheduler = std::exchange(resuming, this);
-    tasks_[handle.slot_].executing = true;
-    tasks_[handle.slot_].innermost.resume();
+    std::exchange(tasks_[handle.slot_].innermost, nullptr).resume();
     executing_ = outer;
     resuming = outerScheduler;
 
     // Looked up again: the routine may have started others, and so moved the tasks.
     Task& task = tasks_[handle.slot_];
-    task.executing = false;
-    if (!task.stopped && !task.routine.frame_.done())
+    if (task.next != stopping && !task.routine.frame_.done())
         return;
     const std::exception_ptr failure = task.routine.frame_.promise().failure;
     const Component& owner = *task.owner;
@@ -94,10 +97,11 @@ void Scheduler::resume(RoutineHandle handle) {
 }
 
 void Scheduler::stop(RoutineHandle handle) {
-    if (tasks_[handle.slot_].executing)
-        tasks_[handle.slot_].stopped = true;
-    else
+    Task& task = tasks_[handle.slot_];
+    if (task.innermost)
         release(handle.slot_);
+    else
+        task.next = stopping;
 }
 
 void Scheduler::release(std::uint32_t slot) {
@@ -106,54 +110,85 @@ void Scheduler::release(std::uint32_t slot) {
     const Routine ended = std::move(task.routine);
     task.owner = nullptr;
     ++task.generation;
-    task.stopped = false;
+    if (task.next == stopping)
+        task.next = awake;
+    if (task.next == awake)
+        recycle(slot);
+}
+
+RoutineHandle Scheduler::handleOf(std::uint32_t slot) const {
+    RoutineHandle handle;
+    handle.slot_ = slot;
+    handle.generation_ = tasks_[slot].generation;
+    return handle;
+}
+
+void Scheduler::recycle(std::uint32_t slot) {
     freeTasks_.push_back(slot);
 }
 
 void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
-    tasks_[executing_.slot_].innermost = innermost;
-    batchFor(wait).push_back(executing_);
-}
-
-// Nearly every wait joins a batch that is already open, so opening one is kept apart from this search.
-Scheduler::Batch& Scheduler::batchFor(Wait wait) {
-    if (wait.duration <= 2 * tolerance)
-        return nextFrame_;
-    for (const OpenBatch& open : openBatches_)
-        if (open.wait.duration == wait.duration && open.wait.realTime == wait.realTime)
-            return batches_[open.batch];
-    return batches_[openBatch(wait)];
-}
-
-std::size_t Scheduler::openBatch(Wait wait) {
-    if (freeBatches_.empty()) {
-        freeBatches_.push_back(batches_.size());
-        batches_.emplace_back();
+    Task& task = tasks_[executing_.slot_];
+    task.innermost = innermost;
+    // It ends as soon as it is back in `resume`.
+    if (task.next == stopping)
+        return;
+    if (wait.duration <= 2 * tolerance) {
+        nextFrame_.push_back(executing_);
+        return;
     }
-    const std::size_t batch = freeBatches_.back();
-    freeBatches_.pop_back();
-    if (openBatches_.size() == mostOpenBatches)
-        openBatches_.erase(openBatches_.begin());
-    openBatches_.push_back({wait, batch});
+    // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first.
+    OpenBatch* open = lastJoined_;
+    if (!open || !open->holds(wait))
+        open = &openBatchFor(wait);
+    if (open->last != endOfBatch)
+        tasks_[open->last].next = executing_.slot_;
+    task.next = endOfBatch;
+    open->last = executing_.slot_;
+    lastJoined_ = open;
+}
+
+// Its place is known from the wait, with no search.
+Scheduler::OpenBatch& Scheduler::openBatchFor(Wait wait) {
+    const std::uint32_t key = std::bit_cast<std::uint32_t>(wait.duration) ^ std::uint32_t(wait.realTime);
+    OpenBatch& open = openBatches_[(key * spreading) >> (32 - std::countr_zero(openBatchPlaces))];
+    if (open.frame == frame_ && open.holds(wait))
+        return open;
+
+    // A wait that is no number never ends, and must not stand in the way of those that do.
     const double now = wait.realTime ? Time::clock_.real : Time::clock_.game;
-    (wait.realTime ? realAlarms_ : gameAlarms_).push({now + wait.duration, ++alarmCount_, batch});
-    return batch;
+    const double time = std::isnan(wait.duration) ? std::numeric_limits<double>::infinity() : now + wait.duration;
+    Alarms& alarms = wait.realTime ? realAlarms_ : gameAlarms_;
+    alarms.push_back({time, ++alarmCount_, executing_.slot_});
+    std::push_heap(alarms.begin(), alarms.end(), std::greater<>());
+    open = {wait, endOfBatch, frame_};
+    return open;
 }
 
 void Scheduler::beginFrame() {
-    openBatches_.clear();
+    ++frame_;
+    lastJoined_ = nullptr;
     due_.swap(nextFrame_);
     wake(gameAlarms_, Time::clock_.game);
     wake(realAlarms_, Time::clock_.real);
 }
 
 void Scheduler::wake(Alarms& alarms, double now) {
-    for (; !alarms.empty() && alarms.top().time <= now + tolerance; alarms.pop()) {
-        Batch& batch = batches_[alarms.top().batch];
-        due_.insert(due_.end(), batch.begin(), batch.end());
-        batch.clear();
-        freeBatches_.push_back(alarms.top().batch);
+    while (!alarms.empty() && alarms.front().time <= now + tolerance) {
+        for (std::uint32_t slot = alarms.front().first; slot != endOfBatch;) {
+            Task& task = tasks_[slot];
+            const std::uint32_t next = std::exchange(task.next, awake);
+            if (task.owner)
+                due_.push_back(handleOf(slot));
+            else
+                recycle(slot);
+            slot = next;
+        }
+        std::pop_heap(alarms.begin(), alarms.end(), std::greater<>());
+        alarms.pop_back();
     }
+    if (alarms.capacity() > keptAlarms && alarms.size() < alarms.capacity() / 4)
+        alarms.shrink_to_fit();
 }
 
 // In a large crowd a routine spends most of its time waiting for memory: for its task, then its frame and component,

@@ -1,11 +1,13 @@
 // Holds the started routines and resumes those whose wait is over. Routines that begin the same wait in the same frame
-// sleep as one batch, so thousands of bullets cost a handful of queue entries, and nothing at all while they sleep.
+// sleep as one batch, so thousands of bullets cost a handful of queue entries. A batch is a chain through its
+// routines' own records, so that it holds no memory of its own, and a routine whose wait no other shares costs one
+// entry in the queue.
 #pragma once
 
 #include "engine/scene/world.h"
 #include "engine/time/routine.h"
 
-#include <queue>
+#include <array>
 
 namespace korvanth {
 
@@ -25,53 +27,76 @@ public:
     void resumeDue();
 
 private:
-    using Batch = std::vector<RoutineHandle>;
+    using Handles = std::vector<RoutineHandle>;
 
+    /// Where a task's chain points while it is not asleep.
+    static constexpr std::uint32_t awake = UINT32_MAX;
+    /// Where the last task of a batch points.
+    static constexpr std::uint32_t endOfBatch = UINT32_MAX - 1;
+    /// Where a task points that was stopped while it ran: it goes on to its next wait and no further.
+    static constexpr std::uint32_t stopping = UINT32_MAX - 2;
+
+    /// Half a cache line, since a crowd has thousands.
     struct Task {
         Routine routine;
+        /// Empty while the routine runs.
         std::coroutine_handle<> innermost;
         const Component* owner = nullptr;
         std::uint32_t generation = 1;
-        bool executing = false;
-        bool stopped = false;
+        /// The next task of the batch that this one sleeps in. A sleeping task's slot is not given out again before
+        /// its batch wakes, even if it is stopped, so that the chain holds.
+        std::uint32_t next = awake;
     };
+    static_assert(sizeof(Task) == 32);
 
     struct Alarm {
         double time;
         /// Keeps batches that wake together in the order in which they fell asleep.
         std::uint64_t order;
-        std::size_t batch;
+        /// The task that fell asleep first.
+        std::uint32_t first;
 
         bool operator>(const Alarm& other) const {
             return time != other.time ? time > other.time : order > other.order;
         }
     };
-    using Alarms = std::priority_queue<Alarm, std::vector<Alarm>, std::greater<>>;
+    /// A heap, soonest first, that gives back its room when a crowd that slept in many batches has woken.
+    using Alarms = std::vector<Alarm>;
 
+    /// This frame's batch for a wait, found by the wait's bits alone.
     struct OpenBatch {
         Wait wait;
-        std::size_t batch;
-    };
+        std::uint32_t last = endOfBatch;
+        /// The frame in which it was opened; a batch of an earlier frame is closed.
+        long frame = -1;
 
-    Batch& batchFor(Wait wait);
-    /// Starts this frame's batch for the wait, and returns its number.
-    std::size_t openBatch(Wait wait);
+        bool holds(Wait other) const { return wait.duration == other.duration && wait.realTime == other.realTime; }
+    };
+    /// A wait that finds its place taken by another opens a batch of its own. Routines that wake at the same moment
+    /// still wake in the order in which they fell asleep, so that costs nothing but a queue entry.
+    static constexpr std::size_t openBatchPlaces = 64;
+
+    OpenBatch& openBatchFor(Wait wait);
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
     void release(std::uint32_t slot);
+    /// Gives the slot out again.
+    void recycle(std::uint32_t slot);
+    RoutineHandle handleOf(std::uint32_t slot) const;
 
     std::vector<Task> tasks_;
     std::vector<std::uint32_t> freeTasks_;
     RoutineHandle executing_;
 
-    std::vector<Batch> batches_;
-    std::vector<std::size_t> freeBatches_;
-    std::vector<OpenBatch> openBatches_;
+    std::array<OpenBatch, openBatchPlaces> openBatches_{};
+    long frame_ = 0;
+    /// Of this frame.
+    OpenBatch* lastJoined_ = nullptr;
     Alarms gameAlarms_;
     Alarms realAlarms_;
     std::uint64_t alarmCount_ = 0;
-    Batch nextFrame_;
-    Batch due_;
+    Handles nextFrame_;
+    Handles due_;
 };
 
 } // namespace korvanth

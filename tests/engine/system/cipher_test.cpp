@@ -28,6 +28,8 @@ TEST(Cipher, AgreesWithTheCommandLineTools) {
         EXPECT_EQ(filtered(openssl + " -d -A", cipher::toBase64(cipher::encrypt(plain, key, iv))), plain);
         EXPECT_EQ(cipher::decrypt(cipher::fromBase64(filtered(openssl, plain)), key, iv), plain);
         EXPECT_EQ(filtered("gzip -d", cipher::gzip(plain)), plain);
+        const std::string digest = filtered("openssl dgst -sha256 -binary -hmac " + key, plain);
+        EXPECT_EQ(cipher::hmacSha256(key, plain), digest);
     }
 }
 

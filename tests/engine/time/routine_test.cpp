@@ -2,6 +2,11 @@
 #include "engine/scene/probe.h"
 #include "engine/time/time.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
 namespace korvanth {
 namespace {
 
@@ -26,6 +31,44 @@ TEST_F(RoutineTest, RunsAtOnceThenOnceAFrameAtMostAndOnlyRealWaitsPassAPause) {
     probe.setEnabled(false);
     runFrames(30);
     EXPECT_EQ(std::tuple(hasty, steady, real), std::tuple(31, 11, 21));
+}
+
+Routine noteWaking(std::vector<int>* woken, int who, float first) {
+    co_await seconds(first);
+    woken->push_back(who);
+    co_await seconds(10);
+}
+
+TEST_F(RoutineTest, RoutinesWakeInTheOrderOfTheirTimesAndThoseOfOneTimeInTheOrderInWhichTheySlept) {
+    // More waits than a frame keeps batches open for, and each of them twice.
+    constexpr int crowd = 160;
+    const auto firstWait = [](int who) { return 0.005f + 0.3f * float(who * 37 % (crowd / 2)) / crowd; };
+    Probe& probe = build<Probe>("{Probe: {}}");
+    std::vector<int> woken;
+    for (int who = 0; who < crowd; ++who)
+        probe.startRoutine(noteWaking(&woken, who, firstWait(who)));
+    run(0.5f);
+
+    std::vector<int> expected(crowd);
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return firstWait(a) < firstWait(b); });
+    EXPECT_EQ(woken, expected);
+}
+
+TEST_F(RoutineTest, AStoppedSleeperLeavesTheOthersOfItsBatchAsleepAndAWaitThatIsNoNumberHoldsUpNone) {
+    Probe& probe = build<Probe>("{Probe: {}}");
+    std::array<int, 5> counts{};
+    std::vector<RoutineHandle> batch;
+    for (int i = 0; i < 3; ++i)
+        batch.push_back(probe.startRoutine(count(&counts[i], seconds(0.05f))));
+    const RoutineHandle never = probe.startRoutine(count(&counts[3], seconds(std::nanf(""))));
+    runFrames(1);
+    batch[1].stop();
+    // The newcomer must not take the stopped one's place in the batch while it sleeps.
+    probe.startRoutine(count(&counts[4], seconds(0.02f)));
+    runFrames(29);
+    EXPECT_EQ(counts, (std::array{11, 1, 11, 1, 15}));
+    EXPECT_TRUE(never.isRunning());
 }
 
 Routine hideOwnObject(Object* object, int* steps) {
