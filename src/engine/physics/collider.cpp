@@ -25,6 +25,7 @@ void Collider::describe(Schema& schema) {
 }
 
 void Collider::onEnable() {
+    shapesKnown_ = false;
     lineage_ = lineageOf(object());
     PhysicsWorld::current().add(*this);
 }
@@ -35,6 +36,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onTransformChanged() {
+    shapesKnown_ = false;
     if (!world_)
         return;
     if (const unsigned lineage = lineageOf(object()); std::exchange(lineage_, lineage) != lineage)
@@ -64,6 +66,17 @@ Bounds Collider::bounds() const {
     return all;
 }
 
+void Collider::workOutShapes() const {
+    shapes_.clear();
+    addShapes(shapes_);
+    shapesKnown_ = keepsShapes();
+    if (shapes_.empty())
+        return;
+    shapesBounds_ = shapes_.front().bounds();
+    for (const Shape& shape : std::span(shapes_).subspan(1))
+        shapesBounds_ = enclosing(shapesBounds_, shape.bounds());
+}
+
 Rigidbody* Collider::body() const {
     for (const Object* holder = &object(); holder; holder = holder->parent())
         if (auto* body = holder->component<Rigidbody>(); body && body->enabled())
@@ -82,6 +95,7 @@ Affine Collider::placement() const {
 }
 
 void Collider::reshaped() {
+    shapesKnown_ = false;
     if (world_)
         world_->markChanged(*this);
 }

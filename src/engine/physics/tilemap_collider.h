@@ -18,6 +18,10 @@ public:
     void addShapes(std::vector<Shape>& shapes) const override;
     void addOutline(std::vector<OutlineEdge>& edges) const override;
 
+protected:
+    /// The tile map changes its cells without a word to the collider, which hears of it only in its next update.
+    bool keepsShapes() const override { return false; }
+
 private:
     std::set<Vec2i> cells() const;
     Affine cellsToWorld() const;
