@@ -12,19 +12,12 @@ void Glide::describe(Schema& schema) {
 
 void Glide::lateUpdate() {
     const Vec2 place = object().position();
-    const bool stepped = place != place_ || !placed_;
-    // Most of a crowd's bullets have long since glided into their present place and are drawn where they are.
-    if (!stepped && lag_ == Vec2{} && object().drawOffset() == Vec2{})
-        return;
-    if (stepped) {
+    if (place != place_ || !placed_) {
         lag_ = std::exchange(placed_, true) ? place_ - place : Vec2{};
         place_ = place;
         steppedAt_ = Time::now() - Time::delta();
     }
-    const float done = (Time::now() - steppedAt_) / stepSeconds;
-    object().setDrawOffset(blend(lag_, Vec2{}, done));
-    if (done >= 1)
-        lag_ = {};
+    object().setDrawOffset(blend(lag_, Vec2{}, (Time::now() - steppedAt_) / stepSeconds));
 }
 
 } // namespace korvanth

@@ -19,7 +19,7 @@ public:
 private:
     bool placed_ = false;
     Vec2 place_;
-    /// From the present place back to the one before, until the glide is over.
+    /// From the present place back to the one before.
     Vec2 lag_;
     float steppedAt_ = 0;
 };
