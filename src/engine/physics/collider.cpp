@@ -70,11 +70,6 @@ void Collider::workOutShapes() const {
     shapes_.clear();
     addShapes(shapes_);
     shapesKnown_ = keepsShapes();
-    if (shapes_.empty())
-        return;
-    shapesBounds_ = shapes_.front().bounds();
-    for (const Shape& shape : std::span(shapes_).subspan(1))
-        shapesBounds_ = enclosing(shapesBounds_, shape.bounds());
 }
 
 Rigidbody* Collider::body() const {

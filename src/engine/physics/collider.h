@@ -71,8 +71,6 @@ private:
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
     mutable std::vector<Shape> shapes_;
-    /// Around all of `shapes_`, when there are any.
-    mutable Bounds shapesBounds_;
 
     // What the physics world notes on each collider. A place is an index into one of its lists, or -1.
     Layer indexedLayer_;

@@ -105,14 +105,10 @@ void ColliderIndex::lookThrough(const LayerIndex& layer, const Bounds& area, Vis
         if (isFiled(collider))
             visit(collider, piece);
     });
-    for (Collider* changed : layer.unindexed.members()) {
-        const std::span<const Shape> pieces = changed->shapes();
-        if (pieces.empty() || !changed->shapesBounds_.overlaps(area))
-            continue;
-        for (const Shape& piece : pieces)
+    for (Collider* changed : layer.unindexed.members())
+        for (const Shape& piece : changed->shapes())
             if (piece.bounds().overlaps(area))
                 visit(*changed, piece);
-    }
 }
 
 template <class Accept>
