@@ -66,12 +66,6 @@ Bounds Collider::bounds() const {
     return all;
 }
 
-void Collider::workOutShapes() const {
-    shapes_.clear();
-    addShapes(shapes_);
-    shapesKnown_ = keepsShapes();
-}
-
 Rigidbody* Collider::body() const {
     for (const Object* holder = &object(); holder; holder = holder->parent())
         if (auto* body = holder->component<Rigidbody>(); body && body->enabled())

@@ -40,8 +40,11 @@ public:
     /// The same pieces, worked out once after each change of place or shape: a crowd's queries and filings ask for
     /// them far more often than its members move. Only while it is running.
     std::span<const Shape> shapes() const {
-        if (!shapesKnown_)
-            workOutShapes();
+        if (!shapesKnown_) {
+            shapes_.clear();
+            addShapes(shapes_);
+            shapesKnown_ = keepsShapes_;
+        }
         return shapes_;
     }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
@@ -53,7 +56,7 @@ protected:
     /// A subclass calls this when it has changed its shape.
     void reshaped();
     /// False for a shape that may change without a call to `reshaped`, which is then worked out at every request.
-    virtual bool keepsShapes() const { return true; }
+    explicit Collider(bool keepsShapes = true) : keepsShapes_(keepsShapes) {}
 
 private:
     friend class ColliderIndex;
@@ -61,12 +64,11 @@ private:
     friend class PhysicsWorld;
     friend class Solver;
 
-    void workOutShapes() const;
-
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
     Vec2 offset_;
     bool isTrigger_ = false;
+    bool keepsShapes_;
     mutable bool shapesKnown_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;

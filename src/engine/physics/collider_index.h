@@ -63,9 +63,10 @@ private:
     /// Counts the read, and says whether the layer's grid holds all of it, filing its changes if it is worth that.
     bool isUpToDate(LayerIndex& layer);
     void catchUp(LayerIndex& layer);
-    /// Visits the filed colliders in the grid and the changed ones one by one.
+    /// Visits the filed colliders in the grid and the changed ones one by one. Out of line, so that the usual way
+    /// through a query stays short.
     template <class Visitor>
-    void lookThrough(const LayerIndex& layer, const Bounds& area, Visitor visit);
+    [[gnu::noinline]] void lookThrough(const LayerIndex& layer, const Bounds& area, Visitor visit);
     /// Files a collider that asks a query of its own, while its shapes are at hand, if its layer files its changes.
     void fileAsking(const Collider& collider);
     template <class Accept>

@@ -12,15 +12,14 @@ class Tilemap;
 
 class TilemapCollider : public Collider {
 public:
+    /// The tile map changes its cells without a word to the collider, which hears of it only in its next update.
+    TilemapCollider() : Collider(false) {}
+
     void onCreate() override;
     void update() override;
 
     void addShapes(std::vector<Shape>& shapes) const override;
     void addOutline(std::vector<OutlineEdge>& edges) const override;
-
-protected:
-    /// The tile map changes its cells without a word to the collider, which hears of it only in its next update.
-    bool keepsShapes() const override { return false; }
 
 private:
     std::set<Vec2i> cells() const;
