@@ -66,6 +66,19 @@ Bounds Collider::bounds() const {
     return all;
 }
 
+void Collider::workOutShapes() const {
+    // Kept between calls, so that working out one piece allocates nothing and touches no memory of its own.
+    thread_local std::vector<Shape> pieces;
+    pieces.clear();
+    addShapes(pieces);
+    onePiece_ = pieces.size() == 1;
+    if (onePiece_)
+        onlyShape_ = pieces.front();
+    else
+        shapes_.assign(pieces.begin(), pieces.end());
+    shapesKnown_ = keepsShapes_;
+}
+
 Rigidbody* Collider::body() const {
     for (const Object* holder = &object(); holder; holder = holder->parent())
         if (auto* body = holder->component<Rigidbody>(); body && body->enabled())

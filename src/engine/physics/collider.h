@@ -40,12 +40,9 @@ public:
     /// The same pieces, worked out once after each change of place or shape: a crowd's queries and filings ask for
     /// them far more often than its members move. Only while it is running.
     std::span<const Shape> shapes() const {
-        if (!shapesKnown_) {
-            shapes_.clear();
-            addShapes(shapes_);
-            shapesKnown_ = keepsShapes_;
-        }
-        return shapes_;
+        if (!shapesKnown_)
+            workOutShapes();
+        return onePiece_ ? std::span(&onlyShape_, 1) : std::span<const Shape>(shapes_);
     }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
@@ -64,14 +61,20 @@ private:
     friend class PhysicsWorld;
     friend class Solver;
 
+    void workOutShapes() const;
+
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
     Vec2 offset_;
     bool isTrigger_ = false;
     bool keepsShapes_;
     mutable bool shapesKnown_ = false;
+    mutable bool onePiece_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
+    /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
+    mutable Shape onlyShape_;
+    /// Otherwise all of them.
     mutable std::vector<Shape> shapes_;
 
     // What the physics world notes on each collider. A place is an index into one of its lists, or -1.
