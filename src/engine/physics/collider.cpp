@@ -25,6 +25,7 @@ void Collider::describe(Schema& schema) {
 }
 
 void Collider::onEnable() {
+    shapesKnown_ = false;
     lineage_ = lineageOf(object());
     PhysicsWorld::current().add(*this);
 }
@@ -35,6 +36,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onTransformChanged() {
+    shapesKnown_ = false;
     if (!world_)
         return;
     if (const unsigned lineage = lineageOf(object()); std::exchange(lineage_, lineage) != lineage)
@@ -64,6 +66,19 @@ Bounds Collider::bounds() const {
     return all;
 }
 
+void Collider::workOutShapes() const {
+    // Kept between calls, so that working out one piece allocates nothing and touches no memory of its own.
+    thread_local std::vector<Shape> pieces;
+    pieces.clear();
+    addShapes(pieces);
+    onePiece_ = pieces.size() == 1;
+    if (onePiece_)
+        onlyShape_ = pieces.front();
+    else
+        shapes_.assign(pieces.begin(), pieces.end());
+    shapesKnown_ = keepsShapes_;
+}
+
 Rigidbody* Collider::body() const {
     for (const Object* holder = &object(); holder; holder = holder->parent())
         if (auto* body = holder->component<Rigidbody>(); body && body->enabled())
@@ -82,6 +97,7 @@ Affine Collider::placement() const {
 }
 
 void Collider::reshaped() {
+    shapesKnown_ = false;
     if (world_)
         world_->markChanged(*this);
 }

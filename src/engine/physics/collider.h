@@ -4,6 +4,7 @@
 
 #include "engine/math/geometry.h"
 #include "engine/physics/contact_filter.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
 #include <span>
@@ -12,8 +13,6 @@ namespace korvanth {
 
 class PhysicsWorld;
 class Rigidbody;
-struct OutlineEdge;
-struct Shape;
 
 class Collider : public Component {
 public:
@@ -38,6 +37,13 @@ public:
 
     /// Adds the convex pieces, placed in the world. A piece without area is left out.
     virtual void addShapes(std::vector<Shape>& shapes) const = 0;
+    /// The same pieces, worked out once after each change of place or shape: a crowd's queries and filings ask for
+    /// them far more often than its members move. Only while it is running.
+    std::span<const Shape> shapes() const {
+        if (!shapesKnown_)
+            workOutShapes();
+        return onePiece_ ? std::span(&onlyShape_, 1) : std::span<const Shape>(shapes_);
+    }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
 
@@ -46,6 +52,8 @@ protected:
     Affine placement() const;
     /// A subclass calls this when it has changed its shape.
     void reshaped();
+    /// False for a shape that may change without a call to `reshaped`, which is then worked out at every request.
+    explicit Collider(bool keepsShapes = true) : keepsShapes_(keepsShapes) {}
 
 private:
     friend class ColliderIndex;
@@ -53,12 +61,21 @@ private:
     friend class PhysicsWorld;
     friend class Solver;
 
+    void workOutShapes() const;
+
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
     Vec2 offset_;
     bool isTrigger_ = false;
+    bool keepsShapes_;
+    mutable bool shapesKnown_ = false;
+    mutable bool onePiece_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
+    /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
+    mutable Shape onlyShape_;
+    /// Otherwise all of them.
+    mutable std::vector<Shape> shapes_;
 
     // What the physics world notes on each collider. A place is an index into one of its lists, or -1.
     Layer indexedLayer_;

@@ -16,24 +16,30 @@ void ColliderIndex::remove(Collider& collider) {
     collider.firstGridEntry_ = layer.grid.replace(collider.firstGridEntry_, collider, {});
 }
 
+void ColliderIndex::beginStep() {
+    for (auto left = usedLayers_.bits; left != 0; left &= left - 1) {
+        LayerIndex& layer = layers_[std::countr_zero(left)];
+        layer.busy = layer.readsThisStep >= readsWorthFiling;
+        layer.readsThisStep = 0;
+    }
+}
+
 void ColliderIndex::catchUp(LayerIndex& layer) {
     layer.unindexed.drain([&](Collider& collider) {
-        indexedShapes_.clear();
-        collider.addShapes(indexedShapes_);
-        collider.firstGridEntry_ = layer.grid.replace(collider.firstGridEntry_, collider, indexedShapes_);
+        collider.firstGridEntry_ = layer.grid.replace(collider.firstGridEntry_, collider, collider.shapes());
     });
 }
 
 void ColliderIndex::fileAsking(const Collider& collider) {
     LayerIndex& layer = layers_[collider.indexedLayer_.index];
-    // A layer that nobody reads stays unsorted, as it would without this. The order in which colliders are filed
+    // A layer that is seldom read stays unsorted, as it would without this. The order in which colliders are filed
     // decides nothing that a query returns.
-    if (collider.placeAmongUnindexed_ < 0 || !layer.read)
+    if (isFiled(collider) || !layer.busy)
         return;
     // Only the index's own notes on the collider change.
     auto& filed = const_cast<Collider&>(collider);
     layer.unindexed.remove(filed);
-    filed.firstGridEntry_ = layer.grid.replace(filed.firstGridEntry_, filed, askingShapes_);
+    filed.firstGridEntry_ = layer.grid.replace(filed.firstGridEntry_, filed, collider.shapes());
 }
 
 std::span<Collider* const> ColliderIndex::sortFound() {

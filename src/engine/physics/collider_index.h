@@ -1,5 +1,6 @@
-// Knows where every running collider is. Each layer has a grid of its own that catches up with changes only when a
-// query asks for that layer, so a swarm of bullets that nobody looks for is never sorted into cells.
+// Knows where every running collider is. Each layer has a grid of its own that catches up with changes only when
+// queries ask for that layer often enough to pay for it: a swarm of bullets that nobody looks for is never sorted into
+// cells, and one that a single listener looks at once a step is looked through rather than sorted.
 #pragma once
 
 #include "engine/physics/collider.h"
@@ -27,6 +28,8 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     void markChanged(Collider& collider) { layers_[collider.indexedLayer_.index].unindexed.add(collider); }
+    /// Once for each physics step: the reads of the step before decide how each layer keeps up with its changes.
+    void beginStep();
 
     /// Calls `visit(collider, shape)` for each piece on those layers whose bounds overlap the area.
     template <class Visitor>
@@ -43,16 +46,28 @@ public:
     }
 
 private:
+    /// A layer that is read this often in a step has its changes filed, and otherwise looked through at each read.
+    /// Filing a collider costs about as much as looking at it this many times.
+    static constexpr int readsWorthFiling = 4;
+
     struct LayerIndex {
+        /// Those that have changed since they were filed, or were never filed. Their entries in the grid are stale.
         Roster<Collider> unindexed{&Collider::placeAmongUnindexed_};
         SpatialGrid grid;
-        /// Whether a query has read this layer yet.
-        bool read = false;
+        int readsThisStep = 0;
+        /// Whether it was read at least `readsWorthFiling` times in the step before.
+        bool busy = false;
     };
 
+    static bool isFiled(const Collider& collider) { return collider.placeAmongUnindexed_ < 0; }
+    /// Counts the read, and says whether the layer's grid holds all of it, filing its changes if it is worth that.
+    bool isUpToDate(LayerIndex& layer);
     void catchUp(LayerIndex& layer);
-    /// Files a collider that has just worked out its shapes for a query of its own, so that the next catch-up of its
-    /// layer need not work them out again.
+    /// Visits the filed colliders in the grid and the changed ones one by one. Out of line, so that the usual way
+    /// through a query stays short.
+    template <class Visitor>
+    [[gnu::noinline]] void lookThrough(const LayerIndex& layer, const Bounds& area, Visitor visit);
+    /// Files a collider that asks a query of its own, while its shapes are at hand, if its layer files its changes.
     void fileAsking(const Collider& collider);
     template <class Accept>
     void collect(const Shape& shape, LayerMask layers, Accept accept);
@@ -60,9 +75,7 @@ private:
 
     std::array<LayerIndex, 32> layers_;
     LayerMask usedLayers_{0};
-    // Kept between calls, so that a query allocates nothing.
-    std::vector<Shape> askingShapes_;
-    std::vector<Shape> indexedShapes_;
+    /// Kept between calls, so that a query allocates nothing.
     std::vector<Collider*> found_;
 };
 
@@ -70,11 +83,33 @@ template <class Visitor>
 void ColliderIndex::forEachNear(const Bounds& area, LayerMask layers, Visitor visit) {
     for (auto left = layers.bits & usedLayers_.bits; left != 0; left &= left - 1) {
         LayerIndex& layer = layers_[std::countr_zero(left)];
-        layer.read = true;
-        if (!layer.unindexed.members().empty())
-            catchUp(layer);
-        layer.grid.forEachNear(area, visit);
+        if (isUpToDate(layer))
+            layer.grid.forEachNear(area, visit);
+        else
+            lookThrough(layer, area, visit);
     }
+}
+
+inline bool ColliderIndex::isUpToDate(LayerIndex& layer) {
+    ++layer.readsThisStep;
+    if (layer.unindexed.members().empty())
+        return true;
+    if (!layer.busy && layer.readsThisStep < readsWorthFiling)
+        return false;
+    catchUp(layer);
+    return true;
+}
+
+template <class Visitor>
+void ColliderIndex::lookThrough(const LayerIndex& layer, const Bounds& area, Visitor visit) {
+    layer.grid.forEachNear(area, [&](Collider& collider, const Shape& piece) {
+        if (isFiled(collider))
+            visit(collider, piece);
+    });
+    for (Collider* changed : layer.unindexed.members())
+        for (const Shape& piece : changed->shapes())
+            if (piece.bounds().overlaps(area))
+                visit(*changed, piece);
 }
 
 template <class Accept>
@@ -95,10 +130,8 @@ std::span<Collider* const> ColliderIndex::overlapping(const Shape& shape, LayerM
 template <class Accept>
 std::span<Collider* const> ColliderIndex::overlapping(const Collider& collider, LayerMask layers, Accept accept) {
     found_.clear();
-    askingShapes_.clear();
-    collider.addShapes(askingShapes_);
     fileAsking(collider);
-    for (const Shape& shape : askingShapes_)
+    for (const Shape& shape : collider.shapes())
         collect(shape, layers, [&](const Collider& other) { return &other != &collider && accept(other); });
     return sortFound();
 }

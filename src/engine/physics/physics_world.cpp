@@ -11,6 +11,7 @@ PhysicsWorld::PhysicsWorld() : matrix_(Content::current().layers()) {}
 
 void PhysicsWorld::fixedStep() {
     newcomers_.drain([this](Collider& collider) { settle(collider); });
+    index_.beginStep();
     solver_.step(Time::delta());
     contacts_.find(index_, solver_, matrix_);
     contacts_.report();

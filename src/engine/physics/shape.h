@@ -41,11 +41,15 @@ struct Shape {
             result.corners[i] = transform.point(corners[i]);
         return result;
     }
-    /// Inline, because every filing and every query asks for it.
+    /// Inline, because every filing and every query asks for it; in single numbers, which stay in registers.
     Bounds bounds() const {
         Bounds box{corners[0], corners[0]};
-        for (int i = 1; i < count; ++i)
-            box = enclosing(box, {corners[i], corners[i]});
+        for (int i = 1; i < count; ++i) {
+            box.min.x = std::min(box.min.x, corners[i].x);
+            box.min.y = std::min(box.min.y, corners[i].y);
+            box.max.x = std::max(box.max.x, corners[i].x);
+            box.max.y = std::max(box.max.y, corners[i].y);
+        }
         return box.widened(radius);
     }
     /// That of the polygon between the corners, without the radius.

@@ -78,11 +78,13 @@ void SpatialGrid::forEachNear(const Bounds& area, Visitor visit) const {
         if (entry.bounds.overlaps(area) && entry.collider)
             visit(*entry.collider, entry.shape);
     };
+    const auto offerEach = [&] { std::ranges::for_each(entries_, offer); };
+    // A layer of a few, such as the player's, is read without working out any cells.
+    if (entries_.size() <= fewEntries)
+        return offerEach();
     const CellRange range = CellRange::covering(area);
-    if (entries_.size() <= std::max(fewEntries, range.count())) {
-        std::ranges::for_each(entries_, offer);
-        return;
-    }
+    if (entries_.size() <= range.count())
+        return offerEach();
     for (const int index : oversized_)
         offer(entries_[index]);
     for (int y = range.first.y; y <= range.last.y; ++y)

@@ -12,6 +12,9 @@ class Tilemap;
 
 class TilemapCollider : public Collider {
 public:
+    /// The tile map changes its cells without a word to the collider, which hears of it only in its next update.
+    TilemapCollider() : Collider(false) {}
+
     void onCreate() override;
     void update() override;
 

@@ -48,6 +48,26 @@ TEST_F(Queries, FilterBeforeFillingTheBufferAndListTheOldestFirst) {
     EXPECT_EQ(asking.overlap(filter, found), 0u);
 }
 
+TEST_F(Queries, AColliderAsksWithItsShapeAsItIsNow) {
+    box("Wall", {3, 0});
+    BoxCollider& asking = box("Asking", {});
+    Object& holder = Object::create("Holder");
+    asking.object().setParent(&holder);
+    std::array<Collider*, 2> found{};
+    EXPECT_EQ(asking.overlap({}, found), 0u);
+    holder.moveTo({2.4f, 0});
+    EXPECT_EQ(asking.overlap({}, found), 1u);
+    holder.moveTo({});
+    EXPECT_EQ(asking.overlap({}, found), 0u);
+    asking.setSize({6, 1});
+    EXPECT_EQ(asking.overlap({}, found), 1u);
+    holder.setLocalScale({0.1f, 1, 1});
+    EXPECT_EQ(asking.overlap({}, found), 0u);
+    steps(1);
+    asking.object().setLocalPosition({26, 0, 0});
+    EXPECT_EQ(asking.overlap({}, found), 1u);
+}
+
 TEST_F(Queries, CardsLaidEdgeToEdgeDoNotOverlap) {
     std::vector<Collider*> row;
     for (int i = 0; i < 30; ++i)
@@ -85,6 +105,26 @@ TEST_F(Queries, AgreeWithLookingAtEveryColliderInAShiftingCrowd) {
         std::vector<Collider*> expected = crowd;
         std::erase_if(expected, [&](Collider* one) { return !one->enabled() || !one->bounds().overlaps(area); });
         ASSERT_EQ(Physics::overlapArea(area), expected);
+    }
+}
+
+// A layer that is read a few times in a step is looked through, and one that is read often is filed; a change of
+// pace between the two leaves the grid with stale entries that must not count.
+TEST_F(Queries, AgreeWithLookingAtEveryColliderWhetherTheirLayerIsReadOftenOrSeldom) {
+    const auto somewhere = [] { return Vec2{Random::range(-20.f, 20.f), Random::range(-3.f, 3.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 100; ++i)
+        crowd.push_back(&box("One", somewhere(), {0.7f, 0.7f}));
+    for (const int reads : {1, 12, 12, 2, 2, 12, 1, 3, 30, 1}) {
+        steps(1);
+        for (int moved = 0; moved < 20; ++moved)
+            Random::pick(crowd)->object().moveTo(somewhere());
+        for (int read = 0; read < reads; ++read) {
+            const Bounds area = Bounds::around(somewhere(), {4, 4});
+            std::vector<Collider*> expected = crowd;
+            std::erase_if(expected, [&](Collider* one) { return !one->bounds().overlaps(area); });
+            ASSERT_EQ(Physics::overlapArea(area), expected) << reads;
+        }
     }
 }
 
