@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace korvanth {
 namespace {
@@ -64,6 +65,7 @@ Bitmap withRim(const Bitmap& bitmap) {
 } // namespace
 
 const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind kind) {
+    takeFinishedFirst();
     const Key key{kind, artwork.id, sizeStepOf(artwork, scale)};
     const auto known = entries_.lower_bound(key);
     if (known != entries_.end() && known->first <= Key{kind, artwork.id, key.sizeStep + spareSteps} &&
@@ -84,6 +86,7 @@ const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind ki
 }
 
 const Picture& PictureCache::glyph(char32_t code, int pixelSize, float growth) {
+    takeFinishedFirst();
     const Key key{Kind::Glyph, int(code), pixelSize, roundToInt(growth * growthStepsPerPixel)};
     if (const auto known = entries_.find(key); known != entries_.end())
         return shown(known->second);
@@ -111,6 +114,7 @@ PictureCache::Entry& PictureCache::storeGlyph(const Key& key, const Drawing& dra
 }
 
 const Picture& PictureCache::white() {
+    takeFinishedFirst();
     const Key key{Kind::White};
     if (const auto known = entries_.find(key); known != entries_.end())
         return shown(known->second);
@@ -169,12 +173,16 @@ void PictureCache::takeFinished() {
     }
 }
 
+void PictureCache::takeFinishedFirst() {
+    if (std::exchange(finishedWaiting_, false))
+        takeFinished();
+}
+
 void PictureCache::endFrame() {
     const Vec2i screen = device_.screenSize();
     lastFrameLacking_ = lackingPixels_ > lackingShare * float(screen.x) * float(screen.y);
     lackingPixels_ = 0;
-    if (background_)
-        takeFinished();
+    finishedWaiting_ = background_ != nullptr;
 
     // Pages have no gaps to reuse. When they are full they all go, and whatever is still shown comes back at once.
     if (pages_.size() > maxPages) {
