@@ -13,7 +13,11 @@ namespace korvanth {
 namespace {
 
 constexpr int pageSide = 2048;
-constexpr std::size_t maxPages = 4;
+/// Where pictures are drawn in the background, as in a window, pages are smaller and more: a software graphics driver
+/// takes about 15 ms to make a large one and as long again to touch it first, which would stall a frame of play.
+constexpr int smallPageSide = 1024;
+/// Pages hold so many pixels in all, whatever their size.
+constexpr long allPagePixels = 4L * pageSide * pageSide;
 constexpr int largestShared = 320;
 constexpr int shelfHeightStep = 16;
 
@@ -63,6 +67,9 @@ Bitmap withRim(const Bitmap& bitmap) {
 }
 
 } // namespace
+
+PictureCache::PictureCache(Device& device, Rasteriser* background)
+    : device_(device), background_(background), pageSide_(background ? smallPageSide : pageSide) {}
 
 const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind kind) {
     takeFinishedFirst();
@@ -185,7 +192,7 @@ void PictureCache::endFrame() {
     finishedWaiting_ = background_ != nullptr;
 
     // Pages have no gaps to reuse. When they are full they all go, and whatever is still shown comes back at once.
-    if (pages_.size() > maxPages) {
+    if (long(pages_.size()) > allPagePixels / (long(pageSide_) * pageSide_)) {
         std::erase_if(entries_, [](const auto& item) { return !item.second.ownSurface; });
         shelves_.clear();
         pages_.clear();
@@ -222,18 +229,18 @@ Picture PictureCache::shelve(const Bitmap& bitmap) {
     const Bitmap rimmed = withRim(bitmap);
     const int height = (rimmed.size.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
     Shelf& shelf = shelves_[height];
-    if (!shelf.page || shelf.next.x + rimmed.size.x > pageSide)
+    if (!shelf.page || shelf.next.x + rimmed.size.x > pageSide_)
         shelf = newShelf(height);
 
     device_.upload(*shelf.page, shelf.next, rimmed);
     const Vec2 corner = toVec2(shelf.next) + Vec2{1, 1};
     shelf.next.x += rimmed.size.x;
-    return {shelf.page, {corner / pageSide, (corner + toVec2(bitmap.size)) / pageSide}};
+    return {shelf.page, {corner / float(pageSide_), (corner + toVec2(bitmap.size)) / float(pageSide_)}};
 }
 
 PictureCache::Shelf PictureCache::newShelf(int height) {
-    if (pages_.empty() || lastPageFill_ + height > pageSide) {
-        pages_.push_back(device_.createSurface({pageSide, pageSide}));
+    if (pages_.empty() || lastPageFill_ + height > pageSide_) {
+        pages_.push_back(device_.createSurface({pageSide_, pageSide_}));
         lastPageFill_ = 0;
     }
     const Shelf shelf{pages_.back().get(), {0, lastPageFill_}};

@@ -28,8 +28,7 @@ public:
 
     /// With a rasteriser, a sprite or a letter seen for the first time is drawn in the background: until it is ready a
     /// nearby size of the sprite stands in for it, or else nothing.
-    explicit PictureCache(Device& device, Rasteriser* background = nullptr)
-        : device_(device), background_(background) {}
+    explicit PictureCache(Device& device, Rasteriser* background = nullptr);
 
     // Each result lasts until `endFrame`.
 
@@ -81,6 +80,7 @@ private:
 
     Device& device_;
     Rasteriser* background_;
+    const int pageSide_;
     std::map<Key, Entry> entries_;
     std::map<Key, Rasteriser::Ticket> drawing_;
     /// Screen pixels of the pictures that could not be shown yet, in this frame.
