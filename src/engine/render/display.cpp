@@ -17,22 +17,23 @@ constexpr int mostFramesHeld = 30;
 } // namespace
 
 Display Display::window(const std::string& title, Vec2i size, WindowSizing sizing) {
-    return Display(makeWindowDevice(title, size, sizing), std::make_unique<Rasteriser>(drawingThreads));
+    return Display(makeWindowDevice(title, size, sizing), std::make_unique<Rasteriser>(drawingThreads),
+                   Shortcuts::Unseen);
 }
 
 // A picture without a screen has all its pictures drawn at once, so that the same run gives the same picture.
 Display Display::offScreen(Vec2i size) {
-    return Display(makeSoftwareDevice(size), nullptr);
+    return Display(makeSoftwareDevice(size), nullptr, Shortcuts::None);
 }
 
 void Display::tellProblem(const std::string& title, const std::string& text) {
     showProblemBox(title, text);
 }
 
-Display::Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background)
+Display::Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background, Shortcuts shortcuts)
     : device_(std::move(device)), background_(std::move(background)),
       painter_(std::make_unique<Painter>(*device_, background_.get())),
-      effects_(std::make_unique<PostEffects>(*device_)) {
+      effects_(std::make_unique<PostEffects>(*device_, shortcuts)) {
     // A missing font is reported once, here, and not by every text of the first scene.
     Font::standard();
 }

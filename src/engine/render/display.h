@@ -12,6 +12,7 @@ class Device;
 class Painter;
 class PostEffects;
 class Rasteriser;
+enum class Shortcuts;
 
 /// Whether a window takes its size as it stands, or as a shape to be scaled down until it fits the screen.
 enum class WindowSizing { Exact, FitScreen };
@@ -41,7 +42,7 @@ public:
     void savePicture(const std::string& path);
 
 private:
-    Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background);
+    Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background, Shortcuts shortcuts);
 
     std::unique_ptr<Device> device_;
     std::unique_ptr<Rasteriser> background_;

@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace korvanth {
 namespace {
 
 constexpr int pageSide = 2048;
-constexpr std::size_t maxPages = 4;
+/// Where pictures are drawn in the background, as in a window, pages are smaller and more: a software graphics driver
+/// takes about 15 ms to make a large one and as long again to touch it first, which would stall a frame of play.
+constexpr int smallPageSide = 1024;
+/// Pages hold so many pixels in all, whatever their size.
+constexpr long allPagePixels = 4L * pageSide * pageSide;
 constexpr int largestShared = 320;
 constexpr int shelfHeightStep = 16;
 
@@ -63,7 +68,11 @@ Bitmap withRim(const Bitmap& bitmap) {
 
 } // namespace
 
+PictureCache::PictureCache(Device& device, Rasteriser* background)
+    : device_(device), background_(background), pageSide_(background ? smallPageSide : pageSide) {}
+
 const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind kind) {
+    takeFinishedFirst();
     const Key key{kind, artwork.id, sizeStepOf(artwork, scale)};
     const auto known = entries_.lower_bound(key);
     if (known != entries_.end() && known->first <= Key{kind, artwork.id, key.sizeStep + spareSteps} &&
@@ -84,6 +93,7 @@ const Picture& PictureCache::sprite(const Artwork& artwork, float scale, Kind ki
 }
 
 const Picture& PictureCache::glyph(char32_t code, int pixelSize, float growth) {
+    takeFinishedFirst();
     const Key key{Kind::Glyph, int(code), pixelSize, roundToInt(growth * growthStepsPerPixel)};
     if (const auto known = entries_.find(key); known != entries_.end())
         return shown(known->second);
@@ -111,6 +121,7 @@ PictureCache::Entry& PictureCache::storeGlyph(const Key& key, const Drawing& dra
 }
 
 const Picture& PictureCache::white() {
+    takeFinishedFirst();
     const Key key{Kind::White};
     if (const auto known = entries_.find(key); known != entries_.end())
         return shown(known->second);
@@ -169,15 +180,19 @@ void PictureCache::takeFinished() {
     }
 }
 
+void PictureCache::takeFinishedFirst() {
+    if (std::exchange(finishedWaiting_, false))
+        takeFinished();
+}
+
 void PictureCache::endFrame() {
     const Vec2i screen = device_.screenSize();
     lastFrameLacking_ = lackingPixels_ > lackingShare * float(screen.x) * float(screen.y);
     lackingPixels_ = 0;
-    if (background_)
-        takeFinished();
+    finishedWaiting_ = background_ != nullptr;
 
     // Pages have no gaps to reuse. When they are full they all go, and whatever is still shown comes back at once.
-    if (pages_.size() > maxPages) {
+    if (long(pages_.size()) > allPagePixels / (long(pageSide_) * pageSide_)) {
         std::erase_if(entries_, [](const auto& item) { return !item.second.ownSurface; });
         shelves_.clear();
         pages_.clear();
@@ -214,18 +229,18 @@ Picture PictureCache::shelve(const Bitmap& bitmap) {
     const Bitmap rimmed = withRim(bitmap);
     const int height = (rimmed.size.y + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
     Shelf& shelf = shelves_[height];
-    if (!shelf.page || shelf.next.x + rimmed.size.x > pageSide)
+    if (!shelf.page || shelf.next.x + rimmed.size.x > pageSide_)
         shelf = newShelf(height);
 
     device_.upload(*shelf.page, shelf.next, rimmed);
     const Vec2 corner = toVec2(shelf.next) + Vec2{1, 1};
     shelf.next.x += rimmed.size.x;
-    return {shelf.page, {corner / pageSide, (corner + toVec2(bitmap.size)) / pageSide}};
+    return {shelf.page, {corner / float(pageSide_), (corner + toVec2(bitmap.size)) / float(pageSide_)}};
 }
 
 PictureCache::Shelf PictureCache::newShelf(int height) {
-    if (pages_.empty() || lastPageFill_ + height > pageSide) {
-        pages_.push_back(device_.createSurface({pageSide, pageSide}));
+    if (pages_.empty() || lastPageFill_ + height > pageSide_) {
+        pages_.push_back(device_.createSurface({pageSide_, pageSide_}));
         lastPageFill_ = 0;
     }
     const Shelf shelf{pages_.back().get(), {0, lastPageFill_}};

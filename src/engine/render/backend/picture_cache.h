@@ -28,8 +28,7 @@ public:
 
     /// With a rasteriser, a sprite or a letter seen for the first time is drawn in the background: until it is ready a
     /// nearby size of the sprite stands in for it, or else nothing.
-    explicit PictureCache(Device& device, Rasteriser* background = nullptr)
-        : device_(device), background_(background) {}
+    explicit PictureCache(Device& device, Rasteriser* background = nullptr);
 
     // Each result lasts until `endFrame`.
 
@@ -39,7 +38,8 @@ public:
     const Picture& glyph(char32_t code, int pixelSize, float growth);
     const Picture& white();
 
-    /// Takes in what the background has finished, and keeps the cache within its bounds.
+    /// Keeps the cache within its bounds. What the background has finished is taken in before the next frame's first
+    /// picture.
     void endFrame();
     /// Whether the last frame lacked pictures over much of the screen, as a new scene's first frames do.
     bool lastFrameLacking() const { return lastFrameLacking_; }
@@ -72,6 +72,7 @@ private:
     /// What stands in for a sprite that the background draws; null where it must be drawn now.
     const Picture* inTheBackground(const Key& key, const Artwork& artwork, float scale);
     void takeFinished();
+    void takeFinishedFirst();
     Entry& store(const Key& key, const Bitmap& bitmap, bool mayShare = true);
     Entry& storeGlyph(const Key& key, const Drawing& drawing);
     Picture shelve(const Bitmap& bitmap);
@@ -79,11 +80,15 @@ private:
 
     Device& device_;
     Rasteriser* background_;
+    const int pageSide_;
     std::map<Key, Entry> entries_;
     std::map<Key, Rasteriser::Ticket> drawing_;
     /// Screen pixels of the pictures that could not be shown yet, in this frame.
     float lackingPixels_ = 0;
     bool lastFrameLacking_ = false;
+    /// A picture sent to a graphics driver while a frame that draws from its page is still being drawn costs the main
+    /// thread a wait for that frame, once for every picture. Before the next frame draws anything, none is.
+    bool finishedWaiting_ = false;
     std::vector<std::unique_ptr<Surface>> pages_;
     std::map<int, Shelf> shelves_;
     int lastPageFill_ = 0;

@@ -63,6 +63,39 @@ ColorGrid brightParts(const Bitmap& picture, float threshold) {
     return grid;
 }
 
+/// Leaves no piece out.
+constexpr auto everyPiece = [](Vec2i) { return false; };
+
+/// Lays a picture over the whole screen in pieces, whose corners take the colour that `colorAt` gives for their point
+/// from 0 to 1 across it. The pieces that `leaveOut` names are not drawn.
+void drawInPieces(Device& device, const Surface& picture, Mix mix, const auto& colorAt, const auto& leaveOut) {
+    const Vec2 targetSize = toVec2(device.screenSize());
+    const auto corner = [&](int x, int y) {
+        const Vec2 point = toVec2({x, y}) / shadingPieces;
+        return Vertex{point * targetSize, colorAt(point), point};
+    };
+    for (int y = 0; y < shadingPieces; ++y)
+        for (int x = 0; x < shadingPieces; ++x)
+            if (!leaveOut(Vec2i{x, y}))
+                device.drawQuad(picture, mix, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+}
+
+/// Whether a piece of a picture stretched over the screen in `shadingPieces` is black, with the pixels beside it that
+/// smooth sampling takes in.
+bool isBlackAround(const Bitmap& picture, Vec2i piece) {
+    const auto range = [](int piece, int length) {
+        return std::pair{std::max(0, piece * length / shadingPieces - 1),
+                         std::min(length, ((piece + 1) * length + shadingPieces - 1) / shadingPieces + 1)};
+    };
+    const auto [left, right] = range(piece.x, picture.size.x);
+    const auto [top, bottom] = range(piece.y, picture.size.y);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (const Pixel& pixel = picture.at(x, y); pixel.r != 0 || pixel.g != 0 || pixel.b != 0)
+                return false;
+    return true;
+}
+
 void blendIn(Grading& grading, const VolumeProfile& profile, float weight) {
     // The threshold and the vignette's colour mean nothing while their effect is off, so they then jump.
     if (const auto& bloom = profile->bloom) {
@@ -103,10 +136,25 @@ void PostEffects::applyLight(const ColorGrid& light) {
 }
 
 void PostEffects::finish() {
+    const bool blooms = changesPicture() && grading_.bloom.intensity > 0;
+    // A halving from before the glow was last off may show another scene altogether.
+    if (!blooms)
+        smallestHalving_.reset();
     if (!changesPicture())
         return;
+    if (shortcuts_ == Shortcuts::Unseen) {
+        // The vignette's colour goes on with the copy, so that the glow of bright things needs a pass only where it is.
+        const std::optional<ColorGrid> glow = blooms ? std::optional(bloom()) : std::nullopt;
+        device_.setTarget(nullptr);
+        if (addsColor(grading_.vignette))
+            copySceneIntoVignette();
+        else
+            copySceneShaded();
+        if (glow)
+            coverWhereLit(glow->toBitmap());
+        return;
+    }
     // Whatever adds light goes on in one pass, and whatever takes it away in the copy before that.
-    const bool blooms = grading_.bloom.intensity > 0;
     ColorGrid glow = blooms ? bloom() : ColorGrid(ColorGrid::sizeFor(scene_->size), Color::clear);
     if (addsColor(grading_.vignette))
         addVignetteColor(glow, grading_.vignette);
@@ -136,9 +184,25 @@ ColorGrid PostEffects::bloom() {
     return halo;
 }
 
-/// Goes down by halves, since a larger step would skip pixels and make small bright things flicker.
 Bitmap PostEffects::shrunkenScene(Vec2i size) {
-    const Surface* larger = scene_.get();
+    // Reading this frame's halving would hold the main thread until the graphics driver has drawn the whole world.
+    // The last frame's gives the same glow a frame later, which nobody sees.
+    std::optional<Bitmap> earlier;
+    if (shortcuts_ == Shortcuts::Unseen && smallestHalving_ && halvings_[*smallestHalving_]->size == size) {
+        device_.setTarget(halvings_[*smallestHalving_].get());
+        earlier = device_.readTarget();
+    }
+    Surface& smallest = halveScene(size);
+    if (earlier)
+        return *std::move(earlier);
+    device_.setTarget(&smallest);
+    return device_.readTarget();
+}
+
+/// Goes down by halves, since a larger step would skip pixels and make small bright things flicker.
+Surface& PostEffects::halveScene(Vec2i size) {
+    Surface* larger = scene_.get();
+    smallestHalving_.reset();
     for (std::size_t step = 0; larger->size != size; ++step) {
         halvings_.resize(std::max(halvings_.size(), step + 1));
         Surface& smaller = device_.provide(
@@ -146,20 +210,41 @@ Bitmap PostEffects::shrunkenScene(Vec2i size) {
         device_.setTarget(&smaller);
         device_.cover(smaller.size, *larger, Mix::Replace);
         larger = &smaller;
+        smallestHalving_ = step;
     }
-    return device_.readTarget();
+    return *larger;
 }
 
 void PostEffects::copySceneShaded() {
-    const auto corner = [this](int x, int y) {
-        const Vec2 point = toVec2({x, y}) / shadingPieces;
-        const Color shade = grading_.tint * (1 - vignetteCover(grading_.vignette, point));
-        return Vertex{point * toVec2(scene_->size), Pixel::of(shade.withAlpha(1)), point};
-    };
-    for (int y = 0; y < shadingPieces; ++y)
-        for (int x = 0; x < shadingPieces; ++x)
-            device_.drawQuad(*scene_, Mix::Replace,
-                             {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+    drawInPieces(
+        device_, *scene_, Mix::Replace,
+        [this](Vec2 point) {
+            return Pixel::of((grading_.tint * (1 - vignetteCover(grading_.vignette, point))).withAlpha(1));
+        },
+        everyPiece);
+}
+
+/// Over a screen of the vignette's colour, a copy whose alpha is the share of the picture that the vignette leaves
+/// comes out as the exact pass does: the colour laid over the shaded picture so that it brightens without burning out.
+void PostEffects::copySceneIntoVignette() {
+    const Color color = grading_.vignette.color.withAlpha(1);
+    device_.clear(Pixel::of(color));
+    drawInPieces(
+        device_, *scene_, Mix::Over,
+        [this, color](Vec2 point) {
+            const float cover = vignetteCover(grading_.vignette, point);
+            const Color kept = grading_.tint * (1 - cover) * (Color::white - color * cover);
+            return Pixel::of(kept.withAlpha(1 - cover));
+        },
+        everyPiece);
+}
+
+/// A black piece of the glow would change nothing, and bright things glow on a part of the screen.
+void PostEffects::coverWhereLit(const Bitmap& glow) {
+    device_.upload(device_.provide(glow_, glow.size), {}, glow);
+    drawInPieces(
+        device_, *glow_, Mix::Screen, [](Vec2) { return Pixel::of(Color::white); },
+        [&glow](Vec2i piece) { return isBlackAround(glow, piece); });
 }
 
 void PostEffects::cover(std::unique_ptr<Surface>& surface, const Bitmap& bitmap, Mix mix) {
