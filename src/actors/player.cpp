@@ -63,7 +63,7 @@ void Player::describe(Schema& schema) {
                       grazeMaxDistances, grazeRestoreStaminaSpeedRatios, idleGrazeRestoreStaminaSpeedRatio,
                       changeStaminaWithTime);
     KORVANTH_OPERATIONS(schema, &Player::Respawn, &Player::jump, &Player::OnLevelUp, &Player::SwapSprite,
-                        &Player::castSpellCard, &Player::generateTileMap, &Player::switchFlashLight);
+                        &Player::castSpellCard, &Player::generateTileMap);
     schema.operation("ChangeWeapon", [](Player& self) { self.ChangeWeapon(); });
     schema.property("isDodging", [](Player& self) { return self.isDodging; });
     schema.property("weaponCount", [](Player& self) { return static_cast<int>(self.weaponInstances.size()); });

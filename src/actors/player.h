@@ -121,7 +121,7 @@ public:
     void outrunTime(bool outrun);
     /// What the jump key does. In the air it lasts no longer than the jump from the ground would have.
     void jump();
-    /// What the Z key does, and a switch on the touch pad: the flashlight goes off if it is on, and on if it is off.
+    /// What the Z key does: the flashlight goes off if it is on, and on if it is off. The touch pad's switch follows.
     void switchFlashLight();
     void flipLastXSpeed() { last_x_speed = -last_x_speed; }
 

@@ -7,12 +7,22 @@ namespace korvanth {
 
 void Toggle::describe(Schema& schema) {
     Selectable::describe(schema);
-    KORVANTH_SETTINGS(schema, isOn_, checkmark, background, normalColor, pressedColor, group, onValueChanged);
+    KORVANTH_SETTINGS(schema, isOn_, checkmark, background, normalColor, pressedColor, group, switches, onValueChanged);
     schema.property("isOn", &Toggle::isOn, &Toggle::setOn);
 }
 
 void Toggle::onEnable() {
+    follow();
     show();
+}
+
+void Toggle::update() {
+    follow();
+}
+
+void Toggle::follow() {
+    if (switches && switches->active() != isOn_)
+        setOn(switches->active());
 }
 
 void Toggle::onPointerClick(const PointerEvent& event) {
@@ -28,6 +38,8 @@ void Toggle::setOn(bool on) {
             if (other->group.get() == group.get())
                 other->setOn(false);
     isOn_ = on;
+    if (switches)
+        switches->setActive(on);
     show();
     onValueChanged();
     valueChanged(on);

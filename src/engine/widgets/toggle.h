@@ -18,12 +18,16 @@ public:
     Color pressedColor = Color::grey;
     /// Of the toggles below this object that name it, one at most is on, and a click does not switch that one off.
     Ref<Object> group;
+    /// If set, the toggle is on while this object is shown: a click shows or hides it, and the toggle follows it when
+    /// something else, a key say, shows or hides it.
+    Ref<Object> switches;
     /// Both are raised on every change, by the player or by code.
     Event onValueChanged;
     Signal<bool> valueChanged;
 
     void describe(Schema& schema) override;
     void onEnable() override;
+    void update() override;
     void onPointerClick(const PointerEvent& event) override;
 
     bool isOn() const { return isOn_; }
@@ -31,6 +35,7 @@ public:
 
 private:
     void show();
+    void follow();
 
     bool isOn_ = false;
 };

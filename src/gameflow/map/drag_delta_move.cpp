@@ -5,6 +5,8 @@
 #include "engine/scene/schema.h"
 #include "engine/widgets/rect.h"
 
+#include <algorithm>
+
 namespace korvanth {
 
 std::optional<Vec2> SteppedDrag::followDrag(Vec2 place, float factor) {
@@ -23,16 +25,36 @@ std::optional<Vec2> SteppedDrag::followDrag(Vec2 place, float factor) {
 
 void DragDeltaMove::describe(Schema& schema) {
     Component::describe(schema);
-    KORVANTH_SETTINGS(schema, minDragUnit, dragScaleRatio, viewportType, viewportObject, adaptiveViewportSizeScale);
+    KORVANTH_SETTINGS(schema, minDragUnit, dragScaleRatio, viewportType, viewportObject, adaptiveViewportSizeScale,
+                      keepInParent);
 }
+
+namespace {
+
+/// How far of `shift` the picture may go and keep its parent covered, or stay inside it if it is the smaller.
+Vec2 keptInParent(const Rect& picture, Vec2 shift) {
+    const Object* parent = picture.object().parent();
+    const Rect* frame = parent ? parent->component<Rect>() : nullptr;
+    if (!frame)
+        return shift;
+    const Bounds window = frame->localBounds();
+    const Vec2 at = Vec2(picture.object().localPosition());
+    const Vec2 low = window.min - (picture.localBounds().min + at);
+    const Vec2 high = window.max - (picture.localBounds().max + at);
+    return {std::clamp(shift.x, std::min(low.x, high.x), std::max(low.x, high.x)),
+            std::clamp(shift.y, std::min(low.y, high.y), std::max(low.y, high.y))};
+}
+
+} // namespace
 
 void DragDeltaMove::update() {
     if (!viewportObject)
         return;
     if (viewportType == ViewportType::Image) {
         Rect& picture = Rect::of(*viewportObject);
-        if (const std::optional<Vec2> place = followDrag(picture.anchoredPosition()))
-            picture.setAnchoredPosition(*place);
+        const Vec2 now = picture.anchoredPosition();
+        if (const std::optional<Vec2> place = followDrag(now))
+            picture.setAnchoredPosition(now + (keepInParent ? keptInParent(picture, *place - now) : *place - now));
         return;
     }
     const Camera* camera = viewportObject->component<Camera>();

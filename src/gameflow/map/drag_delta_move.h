@@ -31,6 +31,9 @@ public:
     Ref<Object> viewportObject;
     /// A camera that shows more moves further.
     bool adaptiveViewportSizeScale = false;
+    /// With an image: its edges never come inside its parent's, so a picture larger than its window cannot be dragged
+    /// out of view, and a smaller one stays whole inside it.
+    bool keepInParent = false;
 
     void describe(Schema& schema) override;
     void update() override;

@@ -183,6 +183,21 @@ TEST_F(ControlsTest, TogglesOfAGroupExcludeEachOtherAndASliderSnapsAndClamps) {
     EXPECT_EQ(get<Slider>("Count").value(), 6);
 }
 
+TEST_F(ControlsTest, ASwitchShowsWhatItSwitchesAndFollowsItWhenSomethingElseTurnsIt) {
+    show("- {name: Lamp}\n- {name: Switch, from: ui/toggle, Toggle: {isOn: true, switches: ../Lamp}}");
+    Object& lamp = *canvas->descendant("Lamp");
+    const Toggle& toggle = get<Toggle>("Switch");
+    click("Switch");
+    EXPECT_FALSE(lamp.active());
+    lamp.setActive(true);
+    runFrames();
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_TRUE(get("Switch/Checkmark").object().active());
+    click("Switch");
+    EXPECT_FALSE(lamp.active());
+    EXPECT_FALSE(toggle.isOn());
+}
+
 TEST_F(ControlsTest, AFieldEditsWholeCharactersAndKeepsItsKeysFromTheGame) {
     show("- {name: Name, from: ui/input_field}\n- {name: Note, from: ui/input_field, Rect: {position: [0, 100]}}\n"
          "- {name: Go, from: ui/button, Rect: {position: [0, -100]}}");
