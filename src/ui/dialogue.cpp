@@ -279,11 +279,16 @@ Routine Dialogue::type() {
 Routine Dialogue::bob() {
     co_await realSeconds(bobDelay);
     while (charImage) {
-        // Both strokes are given at once, so the picture comes to rest even when the box closes in between.
+        // Both strokes are given at once, so the picture comes to rest even when the box closes in between. They are
+        // given in the box's own space, so that a box that slides away takes the picture along and brings it back in
+        // place. The height is in world units.
         Object& picture = charImage->object();
-        const Vec3 rest = picture.position();
-        Tweens::move(picture, rest + Vec3{0, charImageMoveOffset, 0}, bobStrokeSeconds).inRealTime();
-        Tweens::move(picture, rest, bobStrokeSeconds).after(bobStrokeSeconds).inRealTime();
+        const Vec3 rest = picture.localPosition();
+        const Object* holder = picture.parent();
+        const Vec2 up{0, charImageMoveOffset};
+        const Vec2 rise = holder ? holder->localToWorld().inverse().direction(up) : up;
+        Tweens::moveLocally(picture, rest + withDepth(rise), bobStrokeSeconds).inRealTime();
+        Tweens::moveLocally(picture, rest, bobStrokeSeconds).after(bobStrokeSeconds).inRealTime();
         co_await realSeconds(2 * bobStrokeSeconds);
         co_await nextFrame();
     }

@@ -138,6 +138,26 @@ TEST_F(DialogueTest, ABoxLeavesByItsEffectLettingThePointerThroughAndComesBackIn
     }
 }
 
+TEST_F(DialogueTest, ABobbingSpeakerLeavesWithItsBoxAndComesBackInPlace) {
+    Dialogue& box = build<Dialogue>(R"(
+active: false
+Text: {}
+Dialogue: {currentText: ., nextKey: Return, hideEffect: SlideRight, enableCharImageMove: true, charImage: Portrait,
+           charImageMoveOffset: 10, jsonTexts: '{"x": ["x"]}'}
+children: [{name: Portrait, position: [20, 5], Image: {}}])");
+    const Object& portrait = box.charImage->object();
+    const Vec3 rest = portrait.localPosition();
+    open(box, "x");
+    // Closed as one bob ends and the next begins, so that the box slides away under both.
+    run(2.4f);
+    press(Key::Return);
+    run(0.2f);
+    EXPECT_NEAR(portrait.localPosition().x, rest.x, 0.01f);
+    run(3);
+    EXPECT_FALSE(box.object().active());
+    EXPECT_NEAR((portrait.localPosition() - rest).length(), 0, 0.01f);
+}
+
 TEST_F(DialogueTest, AGuideIsShownOnceAlsoAcrossARestart) {
     EXPECT_TRUE(buildBox().startGuideDialogue("x", true));
     begin();
