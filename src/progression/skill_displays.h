@@ -34,7 +34,8 @@ protected:
     void getCurrentAndMaxValue() override;
 };
 
-/// The layers left of all the owner's armors together. It shows only once an armor skill has been learned.
+/// The layers left of all the owner's armors together. It shows only while they can hold any: from the start for a
+/// suit that has a maximum of its own, else once an armor skill has been learned.
 class ArmorBar : public ValueBar<Health> {
 public:
     void bindOwner() override;
