@@ -2,11 +2,13 @@
 
 #include "actors/pickups/supplies.h"
 #include "app/components.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tilemap.h"
 #include "engine/system/application.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "engine/widgets/text.h"
 #include "gameflow/game_manager.h"
 #include "gameflow/map/map_editor.h"
@@ -174,6 +176,42 @@ TEST_F(MapTest, ThePanelShowsAFoundPadOnItsFirstOpeningEvenWithoutAnExploredRegi
     ASSERT_EQ(pads.size(), 9u);
     EXPECT_EQ(pads[4], "stone_pad_4");
     EXPECT_EQ(std::ranges::count(pads, "empty_pad"), 8);
+}
+
+TEST_F(MapTest, ADraggedPictureKeepsUnderThePointerOnALargerCanvasAndStopsAtItsEdges) {
+    // The canvas is drawn at twice its size, so each screen pixel is half a unit of the picture's place.
+    for (const bool adaptive : {false, true}) {
+        Object& page = build(fmt::format(R"(
+from: ui/canvas
+Canvas: {{referenceSize: [640, 360]}}
+DragDeltaMove: {{viewportObject: Window/Picture, dragScaleRatio: 1, adaptiveViewportSizeScale: {}, keepInParent: true}}
+children:
+  - name: Window
+    Rect: {{size: [400, 300]}}
+    children: [{{name: Picture, Rect: {{size: [600, 400]}}}}])",
+                                         adaptive));
+        runFrames();
+        Object& picture = *page.descendant("Window/Picture");
+        const auto drag = [](Vec2 by) {
+            const Vec2 from{640, 360};
+            Input::post(InputEvent::mouseMove(from));
+            Input::post(InputEvent::keyDown(Key::MouseLeft));
+            runFrames();
+            Input::post(InputEvent::mouseMove(from + by));
+            runFrames();
+            Input::post(InputEvent::keyUp(Key::MouseLeft));
+            runFrames();
+        };
+        const float before = picture.position().x;
+        drag({40, 0});
+        // Under the pointer it moves 40 pixels; else by 40 units, which are 80 pixels.
+        EXPECT_NEAR(picture.position().x - before, adaptive ? 40 : 80, 0.01f) << adaptive;
+        // The picture is 100 units wider than its window on each side, so it goes no further than that.
+        drag({400, 0});
+        EXPECT_NEAR(Rect::of(picture).anchoredPosition().x, 100, 0.01f) << adaptive;
+        page.destroy();
+        runFrames();
+    }
 }
 
 TEST_F(MapTest, TimedPropsFadeInBatchAfterBatchWithinTheBorders) {

@@ -45,6 +45,13 @@ Vec2 keptInParent(const Rect& picture, Vec2 shift) {
             std::clamp(shift.y, std::min(low.y, high.y), std::max(low.y, high.y))};
 }
 
+/// Units of the picture's place in a screen pixel: fewer on a canvas that is drawn larger.
+float unitsPerPixel(const Rect& picture) {
+    const Object* parent = picture.object().parent();
+    const float pixels = parent ? parent->localToWorld().xAxis.length() : 1;
+    return pixels > 0 ? 1 / pixels : 1;
+}
+
 } // namespace
 
 void DragDeltaMove::update() {
@@ -53,7 +60,8 @@ void DragDeltaMove::update() {
     if (viewportType == ViewportType::Image) {
         Rect& picture = Rect::of(*viewportObject);
         const Vec2 now = picture.anchoredPosition();
-        if (const std::optional<Vec2> place = followDrag(now))
+        const float reach = adaptiveViewportSizeScale ? unitsPerPixel(picture) : 1;
+        if (const std::optional<Vec2> place = followDrag(now, reach))
             picture.setAnchoredPosition(now + (keepInParent ? keptInParent(picture, *place - now) : *place - now));
         return;
     }

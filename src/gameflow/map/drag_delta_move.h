@@ -29,7 +29,8 @@ public:
 
     ViewportType viewportType = ViewportType::Image;
     Ref<Object> viewportObject;
-    /// A camera that shows more moves further.
+    /// A camera that shows more moves further. A picture moves by the drag as the screen shows the picture, so that
+    /// with a ratio of 1 it stays under the pointer however large its canvas is drawn.
     bool adaptiveViewportSizeScale = false;
     /// With an image: its edges never come inside its parent's, so a picture larger than its window cannot be dragged
     /// out of view, and a smaller one stays whole inside it.
