@@ -67,6 +67,12 @@ Bounds Collider::bounds() const {
 }
 
 void Collider::workOutShapes() const {
+    shapesKnown_ = keepsShapes_;
+    if (const int count = workOutPiece(onlyShape_); count >= 0) {
+        onePiece_ = count == 1;
+        shapes_.clear();
+        return;
+    }
     // Kept between calls, so that working out one piece allocates nothing and touches no memory of its own.
     thread_local std::vector<Shape> pieces;
     pieces.clear();
@@ -76,7 +82,6 @@ void Collider::workOutShapes() const {
         onlyShape_ = pieces.front();
     else
         shapes_.assign(pieces.begin(), pieces.end());
-    shapesKnown_ = keepsShapes_;
 }
 
 Rigidbody* Collider::body() const {

@@ -37,6 +37,9 @@ public:
 
     /// Adds the convex pieces, placed in the world. A piece without area is left out.
     virtual void addShapes(std::vector<Shape>& shapes) const = 0;
+    /// A kind that is never more than one piece works it out here as well, into `piece`, and returns how many pieces
+    /// there are: 0 or 1. Then a change of place costs no list. Other kinds return -1.
+    virtual int workOutPiece(Shape& /*piece*/) const { return -1; }
     /// The same pieces, worked out once after each change of place or shape: a crowd's queries and filings ask for
     /// them far more often than its members move. Only while it is running.
     std::span<const Shape> shapes() const {
