@@ -38,10 +38,6 @@ Scheduler* resuming = nullptr;
 
 } // namespace
 
-void Wait::await_suspend(std::coroutine_handle<> routine) const {
-    resuming->suspend(routine, *this);
-}
-
 bool RoutineHandle::isRunning() const {
     return generation_ != 0 && World::exists() && scheduler().isRunning(*this);
 }
@@ -75,19 +71,26 @@ bool Scheduler::isRunning(RoutineHandle handle) const {
 void Scheduler::resume(RoutineHandle handle) {
     if (!isRunning(handle))
         return;
-    const RoutineHandle outer = std::exchange(executing_, handle);
     Scheduler* const outerScheduler = std::exchange(resuming, this);
+    run(handle);
+    resuming = outerScheduler;
+}
+
+// Inlined into the loop over a frame's due routines, where most resumes happen.
+[[gnu::always_inline]] inline void Scheduler::run(RoutineHandle handle) {
+    const RoutineHandle outer = std::exchange(executing_, handle);
     std::exchange(tasks_[handle.slot_].innermost, nullptr).resume();
     executing_ = outer;
-    resuming = outerScheduler;
-
     // Looked up again: the routine may have started others, and so moved the tasks.
-    Task& task = tasks_[handle.slot_];
-    if (task.next != stopping && !task.routine.frame_.done())
-        return;
+    if (const Task& task = tasks_[handle.slot_]; task.next == stopping || task.routine.frame_.done()) [[unlikely]]
+        end(handle.slot_);
+}
+
+void Scheduler::end(std::uint32_t slot) {
+    const Task& task = tasks_[slot];
     const std::exception_ptr failure = task.routine.frame_.promise().failure;
     const Component& owner = *task.owner;
-    release(handle.slot_);
+    release(slot);
     if (failure)
         try {
             std::rethrow_exception(failure);
@@ -127,14 +130,15 @@ void Scheduler::recycle(std::uint32_t slot) {
     freeTasks_.push_back(slot);
 }
 
-void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
+// Inlined into the wait itself, which calls nothing else.
+[[gnu::always_inline]] inline void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
     Task& task = tasks_[executing_.slot_];
     task.innermost = innermost;
     // It ends as soon as it is back in `resume`.
     if (task.next == stopping)
         return;
     if (wait.duration <= 2 * tolerance) {
-        nextFrame_.push_back(executing_);
+        sleepOneFrame();
         return;
     }
     // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first.
@@ -146,6 +150,14 @@ void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
     task.next = endOfBatch;
     open->last = executing_.slot_;
     lastJoined_ = open;
+}
+
+void Scheduler::sleepOneFrame() {
+    nextFrame_.push_back(executing_);
+}
+
+void Wait::await_suspend(std::coroutine_handle<> routine) const {
+    resuming->suspend(routine, *this);
 }
 
 // Its place is known from the wait, with no search.
@@ -207,10 +219,13 @@ void Scheduler::wake(Alarms& alarms, double now) {
 }
 
 void Scheduler::resumeDue() {
+    Scheduler* const outerScheduler = std::exchange(resuming, this);
     for (std::size_t i = 0; i < due_.size(); ++i) {
         warmUpAhead(i);
-        resume(due_[i]);
+        if (isRunning(due_[i]))
+            run(due_[i]);
     }
+    resuming = outerScheduler;
     due_.clear();
 }
 

@@ -20,13 +20,12 @@ public:
     void stop(RoutineHandle handle);
     bool isRunning(RoutineHandle handle) const;
 
-    /// Puts the routine that is running to sleep; `innermost` is where it will go on.
-    void suspend(std::coroutine_handle<> innermost, Wait wait);
-
     void beginFrame() override;
     void resumeDue();
 
 private:
+    friend struct Wait;
+
     using Handles = std::vector<RoutineHandle>;
 
     /// Where a task's chain points while it is not asleep.
@@ -76,6 +75,14 @@ private:
     /// still wake in the order in which they fell asleep, so that costs nothing but a queue entry.
     static constexpr std::size_t openBatchPlaces = 64;
 
+    /// Puts the routine that is running to sleep; `innermost` is where it will go on.
+    void suspend(std::coroutine_handle<> innermost, Wait wait);
+    /// Out of line, so that the usual wait costs no more than it must.
+    [[gnu::noinline]] void sleepOneFrame();
+    /// Resumes a running routine while `resuming` is this scheduler.
+    void run(RoutineHandle handle);
+    /// For a routine that has ended or been stopped after it came back from a resume.
+    void end(std::uint32_t slot);
     OpenBatch& openBatchFor(Wait wait);
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
