@@ -26,6 +26,7 @@ void Collider::describe(Schema& schema) {
 
 void Collider::onEnable() {
     shapesKnown_ = false;
+    shiftable_ = false;
     lineage_ = lineageOf(object());
     PhysicsWorld::current().add(*this);
 }
@@ -71,8 +72,13 @@ void Collider::workOutShapes() const {
     if (const int count = workOutPiece(onlyShape_); count >= 0) {
         onePiece_ = count == 1;
         shapes_.clear();
+        const Object& holder = object();
+        shiftable_ = onePiece_ && keepsShapes_ && !holder.parent();
+        workedAt_ = holder.localPosition().xy();
+        workedChanges_ = holder.shapeChanges();
         return;
     }
+    shiftable_ = false;
     // Kept between calls, so that working out one piece allocates nothing and touches no memory of its own.
     thread_local std::vector<Shape> pieces;
     pieces.clear();
@@ -82,6 +88,20 @@ void Collider::workOutShapes() const {
         onlyShape_ = pieces.front();
     else
         shapes_.assign(pieces.begin(), pieces.end());
+}
+
+bool Collider::shiftedBoundsOverlap(const Bounds& area) const {
+    const Object& holder = object();
+    if (holder.parent() || holder.shapeChanges() != workedChanges_)
+        return true;
+    const Vec2 at = holder.localPosition().xy();
+    const Vec2 shift = at - workedAt_;
+    const Bounds before = onlyShape_.bounds();
+    // Far more than the rounding by which shifting the piece differs from working it out at its new place.
+    constexpr float rounding = 1e-5f;
+    const float magnitude = std::abs(at.x) + std::abs(at.y) + std::abs(workedAt_.x) + std::abs(workedAt_.y) +
+                            (before.max.x - before.min.x) + (before.max.y - before.min.y) + 1;
+    return Bounds{before.min + shift, before.max + shift}.widened(magnitude * rounding).overlaps(area);
 }
 
 Rigidbody* Collider::body() const {
@@ -103,6 +123,7 @@ Affine Collider::placement() const {
 
 void Collider::reshaped() {
     shapesKnown_ = false;
+    shiftable_ = false;
     if (world_)
         world_->markChanged(*this);
 }

@@ -47,6 +47,9 @@ public:
             workOutShapes();
         return onePiece_ ? std::span(&onlyShape_, 1) : std::span<const Shape>(shapes_);
     }
+    /// False only if no piece of it overlaps the area, which it tells without working the pieces out after a mere move
+    /// of its object, when that has no parent: then the pieces keep their shape and are only shifted.
+    bool mayOverlap(const Bounds& area) const { return shapesKnown_ || !shiftable_ || shiftedBoundsOverlap(area); }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
 
@@ -65,6 +68,7 @@ private:
     friend class Solver;
 
     void workOutShapes() const;
+    bool shiftedBoundsOverlap(const Bounds& area) const;
 
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
@@ -73,8 +77,12 @@ private:
     bool keepsShapes_;
     mutable bool shapesKnown_ = false;
     mutable bool onePiece_ = false;
+    /// Whether its only piece was worked out while its object had no parent, at `workedAt_` and when the object's
+    /// count of changes other than moves stood at `workedChanges_`.
+    mutable bool shiftable_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
+    mutable Vec2 workedAt_;
     /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
     mutable Shape onlyShape_;
     /// Otherwise all of them.
@@ -88,6 +96,7 @@ private:
     int placeAmongUnbuilt_ = -1;
     int placeAmongListening_ = -1;
     int contactCount_ = 0;
+    mutable std::uint32_t workedChanges_ = 0;
     Rigidbody* settledBody_ = nullptr;
 };
 

@@ -107,9 +107,10 @@ void ColliderIndex::lookThrough(const LayerIndex& layer, const Bounds& area, Vis
             visit(collider, piece);
     });
     for (Collider* changed : layer.unindexed.members())
-        for (const Shape& piece : changed->shapes())
-            if (piece.bounds().overlaps(area))
-                visit(*changed, piece);
+        if (changed->mayOverlap(area))
+            for (const Shape& piece : changed->shapes())
+                if (piece.bounds().overlaps(area))
+                    visit(*changed, piece);
 }
 
 template <class Accept>

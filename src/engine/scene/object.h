@@ -82,6 +82,8 @@ public:
     void setLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale);
+    /// Goes up whenever the object turns, is scaled or gets another parent, but not when it merely moves.
+    std::uint32_t shapeChanges() const { return shapeChanges_; }
 
     /// Where it is drawn, relative to where it is: bodies are shown between two physics steps. Children inherit it.
     Vec2 drawOffset() const { return parent_ ? drawOffset_ + parent_->drawOffset() : drawOffset_; }
@@ -152,6 +154,7 @@ private:
     // What moving and drawing a crowd touches on every object comes first, to share as few cache lines as it can.
     Vec3 localPosition_;
     float localRotation_ = 0;
+    std::uint32_t shapeChanges_ = 0;
     Object* parent_ = nullptr;
     Vec2 drawOffset_;
     std::vector<Component*> transformWatchers_;

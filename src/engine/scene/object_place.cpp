@@ -65,12 +65,15 @@ void Object::setLocalRotation(float degrees) {
     if (std::exchange(localRotation_, degrees) == degrees)
         return;
     localTurn_ = Affine::turnOf(degrees);
+    ++shapeChanges_;
     transformChanged();
 }
 
 void Object::setLocalScale(Vec3 scale) {
-    if (std::exchange(localScale_, scale) != scale)
-        transformChanged();
+    if (std::exchange(localScale_, scale) == scale)
+        return;
+    ++shapeChanges_;
+    transformChanged();
 }
 
 } // namespace korvanth
