@@ -6,6 +6,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/layers.h"
 
+#include <utility>
+
 namespace korvanth {
 
 class Object final : public Referent {
@@ -63,7 +65,8 @@ public:
     // Place. Rotations are degrees about the screen axis. Below a mirrored parent a local turn shows mirrored.
 
     Vec3 position() const { return parent_ ? placed().position : localPosition_; }
-    void setPosition(Vec3 position);
+    /// Inline, since a crowd's members move all the time, and most of them have no parent.
+    void setPosition(Vec3 position) { setLocalPosition(parent_ ? belowParent(position) : position); }
     /// Keeps the depth.
     void moveTo(Vec2 position) { setPosition(withDepth(position, this->position().z)); }
     void moveBy(Vec2 step) { setPosition(position() + withDepth(step)); }
@@ -77,7 +80,10 @@ public:
     const Affine& localToWorld() const { return placed().matrix; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position);
+    void setLocalPosition(Vec3 position) {
+        if (std::exchange(localPosition_, position) != position)
+            transformChanged();
+    }
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
@@ -140,6 +146,8 @@ private:
         return placement_;
     }
     void updatePlacement() const;
+    /// The local position that puts the object at a position in the world.
+    Vec3 belowParent(Vec3 position) const;
     void transformChanged();
     void attachTo(Object* parent);
     Component& attach(const ComponentType& type, std::string label);

@@ -40,10 +40,8 @@ void Object::transformChanged() {
         child->transformChanged();
 }
 
-void Object::setPosition(Vec3 position) {
-    if (parent_)
-        position = withDepth(parent_->localToWorld().inverse().point(position), position.z - parent_->position().z);
-    setLocalPosition(position);
+Vec3 Object::belowParent(Vec3 position) const {
+    return withDepth(parent_->localToWorld().inverse().point(position), position.z - parent_->position().z);
 }
 
 void Object::setRotation(float degrees) {
@@ -53,11 +51,6 @@ void Object::setRotation(float degrees) {
 void Object::rotateAround(Vec2 center, float degrees) {
     moveTo(center + (position().xy() - center).rotated(degrees));
     setRotation(rotation() + degrees);
-}
-
-void Object::setLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition_, position) != position)
-        transformChanged();
 }
 
 void Object::setLocalRotation(float degrees) {
