@@ -185,17 +185,10 @@ void Scheduler::beginFrame() {
     wake(realAlarms_, Time::clock_.real);
 }
 
+// A batch keeps its chain until its routines are resumed, so that one stopped meanwhile keeps its slot until then.
 void Scheduler::wake(Alarms& alarms, double now) {
     while (!alarms.empty() && alarms.front().time <= now + tolerance) {
-        for (std::uint32_t slot = alarms.front().first; slot != endOfBatch;) {
-            Task& task = tasks_[slot];
-            const std::uint32_t next = std::exchange(task.next, awake);
-            if (task.owner)
-                due_.push_back(handleOf(slot));
-            else
-                recycle(slot);
-            slot = next;
-        }
+        woken_.push_back(alarms.front().first);
         std::pop_heap(alarms.begin(), alarms.end(), std::greater<>());
         alarms.pop_back();
     }
@@ -218,6 +211,51 @@ void Scheduler::wake(Alarms& alarms, double now) {
         prefetch(&task->owner->object(), sizeof(Object));
 }
 
+void Scheduler::settle(Walk& walk) const {
+    while (walk.slot == endOfBatch && ++walk.batch < woken_.size())
+        walk.slot = woken_[walk.batch];
+}
+
+void Scheduler::advance(Walk& walk) const {
+    walk.slot = tasks_[walk.slot].next;
+    settle(walk);
+}
+
+// The chains are walked one after another. Two walks go ahead, by which the frames and components, and then the
+// objects, of the routines there are sent for, as with the routines due for the next frame.
+void Scheduler::resumeWoken() {
+    Walk at{0, woken_.empty() ? endOfBatch : woken_.front()};
+    Walk near = at;
+    Walk far = at;
+    for (std::size_t i = 0; i < 2 * warmUpLead && far.slot != endOfBatch; ++i) {
+        if (i == warmUpLead)
+            near = far;
+        advance(far);
+    }
+    while (at.slot != endOfBatch) {
+        if (far.slot != endOfBatch) {
+            if (const Task& task = tasks_[far.slot]; task.owner) {
+                prefetch(task.innermost.address(), 2 * cacheLine);
+                prefetch(task.owner, sizeof(Component) + 2 * cacheLine);
+            }
+            advance(far);
+            if (const Task& task = tasks_[near.slot]; task.owner)
+                prefetch(&task.owner->object(), sizeof(Object));
+            advance(near);
+        }
+        const std::uint32_t slot = at.slot;
+        Task& task = tasks_[slot];
+        // Taken before the routine runs, since it will chain itself anew when it waits again.
+        at.slot = std::exchange(task.next, awake);
+        settle(at);
+        if (task.owner)
+            run(handleOf(slot));
+        else
+            recycle(slot);
+    }
+    woken_.clear();
+}
+
 void Scheduler::resumeDue() {
     Scheduler* const outerScheduler = std::exchange(resuming, this);
     for (std::size_t i = 0; i < due_.size(); ++i) {
@@ -225,8 +263,9 @@ void Scheduler::resumeDue() {
         if (isRunning(due_[i]))
             run(due_[i]);
     }
-    resuming = outerScheduler;
     due_.clear();
+    resumeWoken();
+    resuming = outerScheduler;
 }
 
 } // namespace korvanth

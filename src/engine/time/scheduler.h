@@ -86,6 +86,16 @@ private:
     OpenBatch& openBatchFor(Wait wait);
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
+
+    /// A place in this frame's woken batches.
+    struct Walk {
+        std::size_t batch;
+        std::uint32_t slot;
+    };
+    /// Past the end of a batch, on to the first routine of the next; `endOfBatch` after the last.
+    void settle(Walk& walk) const;
+    void advance(Walk& walk) const;
+    void resumeWoken();
     void release(std::uint32_t slot);
     /// Gives the slot out again.
     void recycle(std::uint32_t slot);
@@ -103,7 +113,10 @@ private:
     Alarms realAlarms_;
     std::uint64_t alarmCount_ = 0;
     Handles nextFrame_;
+    /// Those due this frame that waited for the next one: they run first.
     Handles due_;
+    /// The first routines of the batches woken this frame, which run after those, in the order of waking.
+    std::vector<std::uint32_t> woken_;
 };
 
 } // namespace korvanth
