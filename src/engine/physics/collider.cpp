@@ -116,7 +116,7 @@ std::size_t Collider::overlap(const ContactFilter& filter, std::span<Collider*> 
 }
 
 Affine Collider::placement() const {
-    Affine placement = object().localToWorld();
+    Affine placement = object().localToWorldNow();
     placement.origin = placement.point(offset_);
     return placement;
 }

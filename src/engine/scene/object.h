@@ -78,6 +78,11 @@ public:
     /// The product of the scales from here upwards.
     Vec3 worldScale() const { return parent_ ? placed().scale : localScale_; }
     const Affine& localToWorld() const { return placed().matrix; }
+    /// The same, which for an object without a parent is worked out on the spot rather than kept: cheaper for one that
+    /// moves more often than it is asked where it is.
+    Affine localToWorldNow() const {
+        return parent_ ? placed().matrix : Affine::from(localPosition_, localTurn_, localScale_);
+    }
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 position) {
