@@ -36,8 +36,12 @@ void Object::transformChanged() {
     for (Component* watcher : transformWatchers_)
         if (watcher->created_)
             watcher->onTransformChanged();
+    // Many children, such as a bullet's picture, have neither children nor watchers of their own.
     for (Object* child : children_)
-        child->transformChanged();
+        if (child->children_.empty() && child->transformWatchers_.empty())
+            child->placementStale_ = true;
+        else
+            child->transformChanged();
 }
 
 Vec3 Object::belowParent(Vec3 position) const {
