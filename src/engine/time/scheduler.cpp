@@ -142,14 +142,23 @@ void Scheduler::recycle(std::uint32_t slot) {
         return;
     }
     // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first.
-    OpenBatch* open = lastJoined_;
-    if (!open || !open->holds(wait))
-        open = &openBatchFor(wait);
-    if (open->last != endOfBatch)
-        tasks_[open->last].next = executing_.slot_;
+    if (OpenBatch* open = lastJoined_; open && open->holds(wait))
+        join(*open, task);
+    else
+        joinAnother(wait);
+}
+
+[[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
+    if (open.last != endOfBatch)
+        tasks_[open.last].next = executing_.slot_;
     task.next = endOfBatch;
-    open->last = executing_.slot_;
-    lastJoined_ = open;
+    open.last = executing_.slot_;
+    lastJoined_ = &open;
+}
+
+void Scheduler::joinAnother(Wait wait) {
+    OpenBatch& open = openBatchFor(wait);
+    join(open, tasks_[executing_.slot_]);
 }
 
 void Scheduler::sleepOneFrame() {

@@ -77,8 +77,12 @@ private:
 
     /// Puts the routine that is running to sleep; `innermost` is where it will go on.
     void suspend(std::coroutine_handle<> innermost, Wait wait);
-    /// Out of line, so that the usual wait costs no more than it must.
+    /// Out of line, like `joinAnother`, so that the usual wait costs no more than it must.
     [[gnu::noinline]] void sleepOneFrame();
+    /// Chains the running task into a batch.
+    void join(OpenBatch& open, Task& task);
+    /// Joins the batch of this frame for a wait that the last routine to wait did not share.
+    [[gnu::noinline]] void joinAnother(Wait wait);
     /// Resumes a running routine while `resuming` is this scheduler.
     void run(RoutineHandle handle);
     /// For a routine that has ended or been stopped after it came back from a resume.
