@@ -71,7 +71,6 @@ void Collider::workOutShapes() const {
     shapesKnown_ = keepsShapes_;
     if (const int count = workOutPiece(onlyShape_); count >= 0) {
         onePiece_ = count == 1;
-        shapes_.clear();
         const Object& holder = object();
         shiftable_ = onePiece_ && keepsShapes_ && !holder.parent();
         workedAt_ = holder.localPosition().xy();
@@ -84,10 +83,14 @@ void Collider::workOutShapes() const {
     pieces.clear();
     addShapes(pieces);
     onePiece_ = pieces.size() == 1;
-    if (onePiece_)
+    if (onePiece_) {
         onlyShape_ = pieces.front();
-    else
-        shapes_.assign(pieces.begin(), pieces.end());
+        return;
+    }
+    // Kept, since a shape that is not kept is worked out anew at every request.
+    if (!shapes_)
+        shapes_ = std::make_unique<std::vector<Shape>>();
+    shapes_->assign(pieces.begin(), pieces.end());
 }
 
 bool Collider::shiftedBoundsOverlap(const Bounds& area) const {

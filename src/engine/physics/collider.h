@@ -7,6 +7,7 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
+#include <memory>
 #include <span>
 
 namespace korvanth {
@@ -45,7 +46,9 @@ public:
     std::span<const Shape> shapes() const {
         if (!shapesKnown_)
             workOutShapes();
-        return onePiece_ ? std::span(&onlyShape_, 1) : std::span<const Shape>(shapes_);
+        if (onePiece_)
+            return {&onlyShape_, 1};
+        return shapes_ ? std::span<const Shape>(*shapes_) : std::span<const Shape>();
     }
     /// False only if no piece of it overlaps the area, which it tells without working the pieces out after a mere move
     /// of its object, when that has no parent: then the pieces keep their shape and are only shifted.
@@ -85,8 +88,8 @@ private:
     mutable Vec2 workedAt_;
     /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
     mutable Shape onlyShape_;
-    /// Otherwise all of them.
-    mutable std::vector<Shape> shapes_;
+    /// Otherwise all of them, held apart so that the many colliders of one piece stay small. Null for the kinds of one.
+    mutable std::unique_ptr<std::vector<Shape>> shapes_;
 
     // What the physics world notes on each collider. A place is an index into one of its lists, or -1.
     Layer indexedLayer_;
