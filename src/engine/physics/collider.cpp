@@ -26,6 +26,7 @@ void Collider::describe(Schema& schema) {
 
 void Collider::onEnable() {
     shapesKnown_ = false;
+    shiftable_ = false;
     lineage_ = lineageOf(object());
     PhysicsWorld::current().add(*this);
 }
@@ -67,16 +68,43 @@ Bounds Collider::bounds() const {
 }
 
 void Collider::workOutShapes() const {
+    shapesKnown_ = keepsShapes_;
+    if (const int count = workOutPiece(onlyShape_); count >= 0) {
+        onePiece_ = count == 1;
+        const Object& holder = object();
+        shiftable_ = onePiece_ && keepsShapes_ && !holder.parent();
+        workedAt_ = holder.localPosition().xy();
+        workedChanges_ = holder.shapeChanges();
+        return;
+    }
+    shiftable_ = false;
     // Kept between calls, so that working out one piece allocates nothing and touches no memory of its own.
     thread_local std::vector<Shape> pieces;
     pieces.clear();
     addShapes(pieces);
     onePiece_ = pieces.size() == 1;
-    if (onePiece_)
+    if (onePiece_) {
         onlyShape_ = pieces.front();
-    else
-        shapes_.assign(pieces.begin(), pieces.end());
-    shapesKnown_ = keepsShapes_;
+        return;
+    }
+    // Kept, since a shape that is not kept is worked out anew at every request.
+    if (!shapes_)
+        shapes_ = std::make_unique<std::vector<Shape>>();
+    shapes_->assign(pieces.begin(), pieces.end());
+}
+
+bool Collider::shiftedBoundsOverlap(const Bounds& area) const {
+    const Object& holder = object();
+    if (holder.parent() || holder.shapeChanges() != workedChanges_)
+        return true;
+    const Vec2 at = holder.localPosition().xy();
+    const Vec2 shift = at - workedAt_;
+    const Bounds before = onlyShape_.bounds();
+    // Far more than the rounding by which shifting the piece differs from working it out at its new place.
+    constexpr float rounding = 1e-5f;
+    const float magnitude = std::abs(at.x) + std::abs(at.y) + std::abs(workedAt_.x) + std::abs(workedAt_.y) +
+                            (before.max.x - before.min.x) + (before.max.y - before.min.y) + 1;
+    return Bounds{before.min + shift, before.max + shift}.widened(magnitude * rounding).overlaps(area);
 }
 
 Rigidbody* Collider::body() const {
@@ -91,13 +119,14 @@ std::size_t Collider::overlap(const ContactFilter& filter, std::span<Collider*> 
 }
 
 Affine Collider::placement() const {
-    Affine placement = object().localToWorld();
+    Affine placement = object().localToWorldNow();
     placement.origin = placement.point(offset_);
     return placement;
 }
 
 void Collider::reshaped() {
     shapesKnown_ = false;
+    shiftable_ = false;
     if (world_)
         world_->markChanged(*this);
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
+#include <memory>
 #include <span>
 
 namespace korvanth {
@@ -37,13 +38,21 @@ public:
 
     /// Adds the convex pieces, placed in the world. A piece without area is left out.
     virtual void addShapes(std::vector<Shape>& shapes) const = 0;
+    /// A kind that is never more than one piece works it out here as well, into `piece`, and returns how many pieces
+    /// there are: 0 or 1. Then a change of place costs no list. Other kinds return -1.
+    virtual int workOutPiece(Shape& /*piece*/) const { return -1; }
     /// The same pieces, worked out once after each change of place or shape: a crowd's queries and filings ask for
     /// them far more often than its members move. Only while it is running.
     std::span<const Shape> shapes() const {
         if (!shapesKnown_)
             workOutShapes();
-        return onePiece_ ? std::span(&onlyShape_, 1) : std::span<const Shape>(shapes_);
+        if (onePiece_)
+            return {&onlyShape_, 1};
+        return shapes_ ? std::span<const Shape>(*shapes_) : std::span<const Shape>();
     }
+    /// False only if no piece of it overlaps the area, which it tells without working the pieces out after a mere move
+    /// of its object, when that has no parent: then the pieces keep their shape and are only shifted.
+    bool mayOverlap(const Bounds& area) const { return shapesKnown_ || !shiftable_ || shiftedBoundsOverlap(area); }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
 
@@ -62,6 +71,7 @@ private:
     friend class Solver;
 
     void workOutShapes() const;
+    bool shiftedBoundsOverlap(const Bounds& area) const;
 
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
@@ -70,12 +80,16 @@ private:
     bool keepsShapes_;
     mutable bool shapesKnown_ = false;
     mutable bool onePiece_ = false;
+    /// Whether its only piece was worked out while its object had no parent, at `workedAt_` and when the object's
+    /// count of changes other than moves stood at `workedChanges_`.
+    mutable bool shiftable_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
+    mutable Vec2 workedAt_;
     /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
     mutable Shape onlyShape_;
-    /// Otherwise all of them.
-    mutable std::vector<Shape> shapes_;
+    /// Otherwise all of them, held apart so that the many colliders of one piece stay small. Null for the kinds of one.
+    mutable std::unique_ptr<std::vector<Shape>> shapes_;
 
     // What the physics world notes on each collider. A place is an index into one of its lists, or -1.
     Layer indexedLayer_;
@@ -85,6 +99,7 @@ private:
     int placeAmongUnbuilt_ = -1;
     int placeAmongListening_ = -1;
     int contactCount_ = 0;
+    mutable std::uint32_t workedChanges_ = 0;
     Rigidbody* settledBody_ = nullptr;
 };
 

@@ -30,24 +30,19 @@ void ColliderIndex::catchUp(LayerIndex& layer) {
     });
 }
 
-void ColliderIndex::fileAsking(const Collider& collider) {
+// A layer that is seldom read stays unsorted, as it would without this. The order in which colliders are filed decides
+// nothing that a query returns.
+void ColliderIndex::file(const Collider& collider) {
     LayerIndex& layer = layers_[collider.indexedLayer_.index];
-    // A layer that is seldom read stays unsorted, as it would without this. The order in which colliders are filed
-    // decides nothing that a query returns.
-    if (isFiled(collider) || !layer.busy)
-        return;
     // Only the index's own notes on the collider change.
     auto& filed = const_cast<Collider&>(collider);
     layer.unindexed.remove(filed);
     filed.firstGridEntry_ = layer.grid.replace(filed.firstGridEntry_, filed, collider.shapes());
 }
 
-std::span<Collider* const> ColliderIndex::sortFound() {
-    if (found_.size() > 1) {
-        std::ranges::sort(found_, {}, &Collider::id);
-        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    }
-    return found_;
+void ColliderIndex::sortMany() {
+    std::ranges::sort(found_, {}, &Collider::id);
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
 
 } // namespace korvanth

@@ -68,10 +68,20 @@ private:
     template <class Visitor>
     [[gnu::noinline]] void lookThrough(const LayerIndex& layer, const Bounds& area, Visitor visit);
     /// Files a collider that asks a query of its own, while its shapes are at hand, if its layer files its changes.
-    void fileAsking(const Collider& collider);
+    void fileAsking(const Collider& collider) {
+        if (!isFiled(collider) && layers_[collider.indexedLayer_.index].busy)
+            file(collider);
+    }
+    void file(const Collider& collider);
     template <class Accept>
     void collect(const Shape& shape, LayerMask layers, Accept accept);
-    std::span<Collider* const> sortFound();
+    /// Most queries find one collider or none, and then there is nothing to sort.
+    std::span<Collider* const> sortFound() {
+        if (found_.size() > 1)
+            sortMany();
+        return found_;
+    }
+    void sortMany();
 
     std::array<LayerIndex, 32> layers_;
     LayerMask usedLayers_{0};
@@ -107,9 +117,10 @@ void ColliderIndex::lookThrough(const LayerIndex& layer, const Bounds& area, Vis
             visit(collider, piece);
     });
     for (Collider* changed : layer.unindexed.members())
-        for (const Shape& piece : changed->shapes())
-            if (piece.bounds().overlaps(area))
-                visit(*changed, piece);
+        if (changed->mayOverlap(area))
+            for (const Shape& piece : changed->shapes())
+                if (piece.bounds().overlaps(area))
+                    visit(*changed, piece);
 }
 
 template <class Accept>

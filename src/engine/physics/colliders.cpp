@@ -16,13 +16,33 @@ void SizedCollider::setSize(Vec2 size) {
     reshaped();
 }
 
+namespace {
+
+/// For the kinds of one piece at most.
+void addOnlyPiece(const Collider& collider, std::vector<Shape>& shapes) {
+    if (Shape piece; collider.workOutPiece(piece) > 0)
+        shapes.push_back(piece);
+}
+
+} // namespace
+
 void BoxCollider::addShapes(std::vector<Shape>& shapes) const {
+    addOnlyPiece(*this, shapes);
+}
+
+int BoxCollider::workOutPiece(Shape& piece) const {
     const Affine toWorld = placement();
-    if (toWorld.determinant() * size().x * size().y != 0)
-        shapes.push_back(Shape::box(Bounds::around({}, size())).transformed(toWorld));
+    if (toWorld.determinant() * size().x * size().y == 0)
+        return 0;
+    piece = Shape::box(Bounds::around({}, size())).transformed(toWorld);
+    return 1;
 }
 
 void CapsuleCollider::addShapes(std::vector<Shape>& shapes) const {
+    addOnlyPiece(*this, shapes);
+}
+
+int CapsuleCollider::workOutPiece(Shape& piece) const {
     const Affine toWorld = placement();
     Vec2 along = toWorld.yAxis * (size().y / 2);
     Vec2 across = toWorld.xAxis * (size().x / 2);
@@ -30,8 +50,10 @@ void CapsuleCollider::addShapes(std::vector<Shape>& shapes) const {
         std::swap(along, across);
     const float radius = across.length();
     const Vec2 toEnd = along - along.normalized() * radius;
-    if (radius > 0)
-        shapes.push_back(Shape::capsule(toWorld.origin - toEnd, toWorld.origin + toEnd, radius));
+    if (!(radius > 0))
+        return 0;
+    piece = Shape::capsule(toWorld.origin - toEnd, toWorld.origin + toEnd, radius);
+    return 1;
 }
 
 void CircleCollider::describe(Schema& schema) {
@@ -41,10 +63,15 @@ void CircleCollider::describe(Schema& schema) {
 }
 
 void CircleCollider::addShapes(std::vector<Shape>& shapes) const {
+    addOnlyPiece(*this, shapes);
+}
+
+int CircleCollider::workOutPiece(Shape& piece) const {
     const Affine toWorld = placement();
-    if (radius_ > 0 && toWorld.determinant() != 0)
-        shapes.push_back(
-            Shape::circle(toWorld.origin, radius_ * std::max(toWorld.xAxis.length(), toWorld.yAxis.length())));
+    if (!(radius_ > 0 && toWorld.determinant() != 0))
+        return 0;
+    piece = Shape::circle(toWorld.origin, radius_ * std::max(toWorld.xAxis.length(), toWorld.yAxis.length()));
+    return 1;
 }
 
 void CircleCollider::setRadius(float radius) {

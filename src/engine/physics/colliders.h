@@ -21,12 +21,14 @@ private:
 class BoxCollider : public SizedCollider {
 public:
     void addShapes(std::vector<Shape>& shapes) const override;
+    int workOutPiece(Shape& piece) const final;
 };
 
 /// A box with half circles at the ends of its longer side.
 class CapsuleCollider : public SizedCollider {
 public:
     void addShapes(std::vector<Shape>& shapes) const override;
+    int workOutPiece(Shape& piece) const final;
 };
 
 /// It stays round under an uneven scale, of which the larger part counts.
@@ -34,6 +36,7 @@ class CircleCollider : public Collider {
 public:
     void describe(Schema& schema) override;
     void addShapes(std::vector<Shape>& shapes) const override;
+    int workOutPiece(Shape& piece) const final;
 
     float radius() const { return radius_; }
     void setRadius(float radius);

@@ -13,11 +13,10 @@ public:
 
     const std::vector<T*>& members() const { return members_; }
 
+    /// Mostly asked of a member that has joined already, which costs a comparison and no call.
     void add(T& member) {
-        if (member.*place_ >= 0)
-            return;
-        member.*place_ = static_cast<int>(members_.size());
-        members_.push_back(&member);
+        if (member.*place_ < 0)
+            join(member);
     }
 
     void remove(T& member) {
@@ -41,6 +40,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void join(T& member) {
+        member.*place_ = static_cast<int>(members_.size());
+        members_.push_back(&member);
+    }
+
     int T::*place_;
     std::vector<T*> members_;
 };

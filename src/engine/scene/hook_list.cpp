@@ -21,7 +21,8 @@ void HookList::remove(Component& component) {
     ++gaps_;
 }
 
-void HookList::run(void (Component::*hook)()) {
+template <void (Component::*hook)()>
+void HookList::run() {
     if (gaps_ > members_.size() / gapShare)
         closeGaps();
     const std::size_t count = members_.size();
@@ -36,6 +37,10 @@ void HookList::run(void (Component::*hook)()) {
         }
     }
 }
+
+template void HookList::run<&Component::fixedUpdate>();
+template void HookList::run<&Component::update>();
+template void HookList::run<&Component::lateUpdate>();
 
 void HookList::closeGaps() {
     std::size_t kept = 0;

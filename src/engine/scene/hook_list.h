@@ -16,8 +16,10 @@ public:
 
     void add(Component& component);
     void remove(Component& component);
-    /// Whoever joins meanwhile is called from the next run on.
-    void run(void (Component::*hook)());
+    /// Whoever joins meanwhile is called from the next run on. The hook is known when compiling, so that calling it
+    /// costs a plain virtual call. For the three per-frame hooks of a component.
+    template <void (Component::*hook)()>
+    void run();
 
 private:
     void closeGaps();

@@ -124,6 +124,7 @@ void Object::attachTo(Object* parent) {
     if (parent_)
         std::erase(parent_->children_, this);
     parent_ = parent;
+    ++shapeChanges_;
     if (parent_)
         parent_->children_.push_back(this);
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/layers.h"
 
+#include <utility>
+
 namespace korvanth {
 
 class Object final : public Referent {
@@ -63,7 +65,8 @@ public:
     // Place. Rotations are degrees about the screen axis. Below a mirrored parent a local turn shows mirrored.
 
     Vec3 position() const { return parent_ ? placed().position : localPosition_; }
-    void setPosition(Vec3 position);
+    /// Inline, since a crowd's members move all the time, and most of them have no parent.
+    void setPosition(Vec3 position) { setLocalPosition(parent_ ? belowParent(position) : position); }
     /// Keeps the depth.
     void moveTo(Vec2 position) { setPosition(withDepth(position, this->position().z)); }
     void moveBy(Vec2 step) { setPosition(position() + withDepth(step)); }
@@ -75,13 +78,23 @@ public:
     /// The product of the scales from here upwards.
     Vec3 worldScale() const { return parent_ ? placed().scale : localScale_; }
     const Affine& localToWorld() const { return placed().matrix; }
+    /// The same, which for an object without a parent is worked out on the spot rather than kept: cheaper for one that
+    /// moves more often than it is asked where it is.
+    Affine localToWorldNow() const {
+        return parent_ ? placed().matrix : Affine::from(localPosition_, localTurn_, localScale_);
+    }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position);
+    void setLocalPosition(Vec3 position) {
+        if (std::exchange(localPosition_, position) != position)
+            transformChanged();
+    }
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale);
+    /// Goes up whenever the object turns, is scaled or gets another parent, but not when it merely moves.
+    std::uint32_t shapeChanges() const { return shapeChanges_; }
 
     /// Where it is drawn, relative to where it is: bodies are shown between two physics steps. Children inherit it.
     Vec2 drawOffset() const { return parent_ ? drawOffset_ + parent_->drawOffset() : drawOffset_; }
@@ -138,6 +151,8 @@ private:
         return placement_;
     }
     void updatePlacement() const;
+    /// The local position that puts the object at a position in the world.
+    Vec3 belowParent(Vec3 position) const;
     void transformChanged();
     void attachTo(Object* parent);
     Component& attach(const ComponentType& type, std::string label);
@@ -152,6 +167,7 @@ private:
     // What moving and drawing a crowd touches on every object comes first, to share as few cache lines as it can.
     Vec3 localPosition_;
     float localRotation_ = 0;
+    std::uint32_t shapeChanges_ = 0;
     Object* parent_ = nullptr;
     Vec2 drawOffset_;
     std::vector<Component*> transformWatchers_;

@@ -36,14 +36,16 @@ void Object::transformChanged() {
     for (Component* watcher : transformWatchers_)
         if (watcher->created_)
             watcher->onTransformChanged();
+    // Many children, such as a bullet's picture, have neither children nor watchers of their own.
     for (Object* child : children_)
-        child->transformChanged();
+        if (child->children_.empty() && child->transformWatchers_.empty())
+            child->placementStale_ = true;
+        else
+            child->transformChanged();
 }
 
-void Object::setPosition(Vec3 position) {
-    if (parent_)
-        position = withDepth(parent_->localToWorld().inverse().point(position), position.z - parent_->position().z);
-    setLocalPosition(position);
+Vec3 Object::belowParent(Vec3 position) const {
+    return withDepth(parent_->localToWorld().inverse().point(position), position.z - parent_->position().z);
 }
 
 void Object::setRotation(float degrees) {
@@ -55,22 +57,20 @@ void Object::rotateAround(Vec2 center, float degrees) {
     setRotation(rotation() + degrees);
 }
 
-void Object::setLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition_, position) != position)
-        transformChanged();
-}
-
 void Object::setLocalRotation(float degrees) {
     degrees = wrapped(degrees);
     if (std::exchange(localRotation_, degrees) == degrees)
         return;
     localTurn_ = Affine::turnOf(degrees);
+    ++shapeChanges_;
     transformChanged();
 }
 
 void Object::setLocalScale(Vec3 scale) {
-    if (std::exchange(localScale_, scale) != scale)
-        transformChanged();
+    if (std::exchange(localScale_, scale) == scale)
+        return;
+    ++shapeChanges_;
+    transformChanged();
 }
 
 } // namespace korvanth

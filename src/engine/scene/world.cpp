@@ -46,15 +46,15 @@ void World::step(double realSeconds) {
     Time::advance(realSeconds);
     runServices(&Service::beginFrame);
     while (Time::takeFixedStep()) {
-        fixedUpdates_.run(&Component::fixedUpdate);
+        fixedUpdates_.run<&Component::fixedUpdate>();
         runServices(&Service::fixedStep);
     }
-    updates_.run(&Component::update);
+    updates_.run<&Component::update>();
     runStarts();
     service<Scheduler>().resumeDue();
     runStarts();
     runServices(&Service::animate);
-    lateUpdates_.run(&Component::lateUpdate);
+    lateUpdates_.run<&Component::lateUpdate>();
     runStarts();
     runServices(&Service::endFrame);
     destroyDoomed();

@@ -38,10 +38,6 @@ Scheduler* resuming = nullptr;
 
 } // namespace
 
-void Wait::await_suspend(std::coroutine_handle<> routine) const {
-    resuming->suspend(routine, *this);
-}
-
 bool RoutineHandle::isRunning() const {
     return generation_ != 0 && World::exists() && scheduler().isRunning(*this);
 }
@@ -75,19 +71,26 @@ bool Scheduler::isRunning(RoutineHandle handle) const {
 void Scheduler::resume(RoutineHandle handle) {
     if (!isRunning(handle))
         return;
-    const RoutineHandle outer = std::exchange(executing_, handle);
     Scheduler* const outerScheduler = std::exchange(resuming, this);
+    run(handle);
+    resuming = outerScheduler;
+}
+
+// Inlined into the loop over a frame's due routines, where most resumes happen.
+[[gnu::always_inline]] inline void Scheduler::run(RoutineHandle handle) {
+    const RoutineHandle outer = std::exchange(executing_, handle);
     std::exchange(tasks_[handle.slot_].innermost, nullptr).resume();
     executing_ = outer;
-    resuming = outerScheduler;
-
     // Looked up again: the routine may have started others, and so moved the tasks.
-    Task& task = tasks_[handle.slot_];
-    if (task.next != stopping && !task.routine.frame_.done())
-        return;
+    if (const Task& task = tasks_[handle.slot_]; task.next == stopping || task.routine.frame_.done()) [[unlikely]]
+        end(handle.slot_);
+}
+
+void Scheduler::end(std::uint32_t slot) {
+    const Task& task = tasks_[slot];
     const std::exception_ptr failure = task.routine.frame_.promise().failure;
     const Component& owner = *task.owner;
-    release(handle.slot_);
+    release(slot);
     if (failure)
         try {
             std::rethrow_exception(failure);
@@ -127,25 +130,43 @@ void Scheduler::recycle(std::uint32_t slot) {
     freeTasks_.push_back(slot);
 }
 
-void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
+// Inlined into the wait itself, which calls nothing else.
+[[gnu::always_inline]] inline void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
     Task& task = tasks_[executing_.slot_];
     task.innermost = innermost;
     // It ends as soon as it is back in `resume`.
     if (task.next == stopping)
         return;
     if (wait.duration <= 2 * tolerance) {
-        nextFrame_.push_back(executing_);
+        sleepOneFrame();
         return;
     }
     // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first.
-    OpenBatch* open = lastJoined_;
-    if (!open || !open->holds(wait))
-        open = &openBatchFor(wait);
-    if (open->last != endOfBatch)
-        tasks_[open->last].next = executing_.slot_;
+    if (OpenBatch* open = lastJoined_; open && open->holds(wait))
+        join(*open, task);
+    else
+        joinAnother(wait);
+}
+
+[[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
+    if (open.last != endOfBatch)
+        tasks_[open.last].next = executing_.slot_;
     task.next = endOfBatch;
-    open->last = executing_.slot_;
-    lastJoined_ = open;
+    open.last = executing_.slot_;
+    lastJoined_ = &open;
+}
+
+void Scheduler::joinAnother(Wait wait) {
+    OpenBatch& open = openBatchFor(wait);
+    join(open, tasks_[executing_.slot_]);
+}
+
+void Scheduler::sleepOneFrame() {
+    nextFrame_.push_back(executing_);
+}
+
+void Wait::await_suspend(std::coroutine_handle<> routine) const {
+    resuming->suspend(routine, *this);
 }
 
 // Its place is known from the wait, with no search.
@@ -173,17 +194,10 @@ void Scheduler::beginFrame() {
     wake(realAlarms_, Time::clock_.real);
 }
 
+// A batch keeps its chain until its routines are resumed, so that one stopped meanwhile keeps its slot until then.
 void Scheduler::wake(Alarms& alarms, double now) {
     while (!alarms.empty() && alarms.front().time <= now + tolerance) {
-        for (std::uint32_t slot = alarms.front().first; slot != endOfBatch;) {
-            Task& task = tasks_[slot];
-            const std::uint32_t next = std::exchange(task.next, awake);
-            if (task.owner)
-                due_.push_back(handleOf(slot));
-            else
-                recycle(slot);
-            slot = next;
-        }
+        woken_.push_back(alarms.front().first);
         std::pop_heap(alarms.begin(), alarms.end(), std::greater<>());
         alarms.pop_back();
     }
@@ -206,12 +220,61 @@ void Scheduler::wake(Alarms& alarms, double now) {
         prefetch(&task->owner->object(), sizeof(Object));
 }
 
+void Scheduler::settle(Walk& walk) const {
+    while (walk.slot == endOfBatch && ++walk.batch < woken_.size())
+        walk.slot = woken_[walk.batch];
+}
+
+void Scheduler::advance(Walk& walk) const {
+    walk.slot = tasks_[walk.slot].next;
+    settle(walk);
+}
+
+// The chains are walked one after another. Two walks go ahead, by which the frames and components, and then the
+// objects, of the routines there are sent for, as with the routines due for the next frame.
+void Scheduler::resumeWoken() {
+    Walk at{0, woken_.empty() ? endOfBatch : woken_.front()};
+    Walk near = at;
+    Walk far = at;
+    for (std::size_t i = 0; i < 2 * warmUpLead && far.slot != endOfBatch; ++i) {
+        if (i == warmUpLead)
+            near = far;
+        advance(far);
+    }
+    while (at.slot != endOfBatch) {
+        if (far.slot != endOfBatch) {
+            if (const Task& task = tasks_[far.slot]; task.owner) {
+                prefetch(task.innermost.address(), 2 * cacheLine);
+                prefetch(task.owner, sizeof(Component) + 2 * cacheLine);
+            }
+            advance(far);
+            if (const Task& task = tasks_[near.slot]; task.owner)
+                prefetch(&task.owner->object(), sizeof(Object));
+            advance(near);
+        }
+        const std::uint32_t slot = at.slot;
+        Task& task = tasks_[slot];
+        // Taken before the routine runs, since it will chain itself anew when it waits again.
+        at.slot = std::exchange(task.next, awake);
+        settle(at);
+        if (task.owner)
+            run(handleOf(slot));
+        else
+            recycle(slot);
+    }
+    woken_.clear();
+}
+
 void Scheduler::resumeDue() {
+    Scheduler* const outerScheduler = std::exchange(resuming, this);
     for (std::size_t i = 0; i < due_.size(); ++i) {
         warmUpAhead(i);
-        resume(due_[i]);
+        if (isRunning(due_[i]))
+            run(due_[i]);
     }
     due_.clear();
+    resumeWoken();
+    resuming = outerScheduler;
 }
 
 } // namespace korvanth

@@ -20,13 +20,12 @@ public:
     void stop(RoutineHandle handle);
     bool isRunning(RoutineHandle handle) const;
 
-    /// Puts the routine that is running to sleep; `innermost` is where it will go on.
-    void suspend(std::coroutine_handle<> innermost, Wait wait);
-
     void beginFrame() override;
     void resumeDue();
 
 private:
+    friend struct Wait;
+
     using Handles = std::vector<RoutineHandle>;
 
     /// Where a task's chain points while it is not asleep.
@@ -76,9 +75,31 @@ private:
     /// still wake in the order in which they fell asleep, so that costs nothing but a queue entry.
     static constexpr std::size_t openBatchPlaces = 64;
 
+    /// Puts the routine that is running to sleep; `innermost` is where it will go on.
+    void suspend(std::coroutine_handle<> innermost, Wait wait);
+    /// Out of line, like `joinAnother`, so that the usual wait costs no more than it must.
+    [[gnu::noinline]] void sleepOneFrame();
+    /// Chains the running task into a batch.
+    void join(OpenBatch& open, Task& task);
+    /// Joins the batch of this frame for a wait that the last routine to wait did not share.
+    [[gnu::noinline]] void joinAnother(Wait wait);
+    /// Resumes a running routine while `resuming` is this scheduler.
+    void run(RoutineHandle handle);
+    /// For a routine that has ended or been stopped after it came back from a resume.
+    void end(std::uint32_t slot);
     OpenBatch& openBatchFor(Wait wait);
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
+
+    /// A place in this frame's woken batches.
+    struct Walk {
+        std::size_t batch;
+        std::uint32_t slot;
+    };
+    /// Past the end of a batch, on to the first routine of the next; `endOfBatch` after the last.
+    void settle(Walk& walk) const;
+    void advance(Walk& walk) const;
+    void resumeWoken();
     void release(std::uint32_t slot);
     /// Gives the slot out again.
     void recycle(std::uint32_t slot);
@@ -96,7 +117,10 @@ private:
     Alarms realAlarms_;
     std::uint64_t alarmCount_ = 0;
     Handles nextFrame_;
+    /// Those due this frame that waited for the next one: they run first.
     Handles due_;
+    /// The first routines of the batches woken this frame, which run after those, in the order of waking.
+    std::vector<std::uint32_t> woken_;
 };
 
 } // namespace korvanth
