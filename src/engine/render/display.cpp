@@ -4,6 +4,7 @@
 #include "engine/render/backend/device.h"
 #include "engine/render/backend/rasteriser.h"
 #include "engine/render/effects/post_effects.h"
+#include "engine/render/ground_cache.h"
 #include "engine/render/painter.h"
 
 namespace korvanth {
@@ -33,7 +34,8 @@ void Display::tellProblem(const std::string& title, const std::string& text) {
 Display::Display(std::unique_ptr<Device> device, std::unique_ptr<Rasteriser> background, Shortcuts shortcuts)
     : device_(std::move(device)), background_(std::move(background)),
       painter_(std::make_unique<Painter>(*device_, background_.get())),
-      effects_(std::make_unique<PostEffects>(*device_, shortcuts)) {
+      effects_(std::make_unique<PostEffects>(*device_, shortcuts)),
+      ground_(shortcuts == Shortcuts::Unseen ? std::make_unique<GroundCache>(*device_) : nullptr) {
     // A missing font is reported once, here, and not by every text of the first scene.
     Font::standard();
 }

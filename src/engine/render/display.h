@@ -9,6 +9,7 @@
 namespace korvanth {
 
 class Device;
+class GroundCache;
 class Painter;
 class PostEffects;
 class Rasteriser;
@@ -35,6 +36,8 @@ public:
 
     Painter& painter() { return *painter_; }
     PostEffects& effects() { return *effects_; }
+    /// A window's pages of the ground; null for a picture in memory, which draws every tile.
+    GroundCache* ground() { return ground_.get(); }
     /// Shows what has been drawn. It does not wait for the screen's refresh: the main loop sets the pace. A window
     /// keeps the frame before for a moment instead of a frame that lacks much of its pictures.
     void present();
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Rasteriser> background_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<PostEffects> effects_;
+    std::unique_ptr<GroundCache> ground_;
     int framesHeld_ = 0;
 };
 

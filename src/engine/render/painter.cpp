@@ -160,6 +160,10 @@ bool Painter::lastFrameLacking() const {
     return pictures_->lastFrameLacking();
 }
 
+long Painter::standInsShown() const {
+    return pictures_->standInsShown();
+}
+
 void Painter::endFrame() {
     clips_.clear();
     applyClip();

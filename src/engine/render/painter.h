@@ -83,6 +83,8 @@ public:
     void endFrame();
     /// Whether the frame just ended lacked pictures over much of the screen, as a new scene's first frames do.
     bool lastFrameLacking() const;
+    /// Grows with every picture that stood in for one, or was left out, while the background was drawing it.
+    long standInsShown() const;
 
 private:
     /// For the sprite when it is shown at this size.

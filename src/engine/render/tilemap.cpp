@@ -141,7 +141,7 @@ void Tilemap::draw(Painter& painter, const View& view) {
     const auto& [tiles, bounds] = grid();
     const Affine toScreen = view.toScreen(object());
     const Bounds whole{toVec2(bounds.min) * cellSize, toVec2(bounds.max) * cellSize};
-    const Bounds seen = whole.within(toScreen.inverse().bounds({{}, painter.screenSize()}));
+    const Bounds seen = whole.within((toScreen.inverse() * view.worldToScreen).bounds(view.visible));
     const Vec2i first = cellAt(seen.min), last = cellAt(seen.max);
 
     for (int x = first.x; x <= last.x; ++x) {

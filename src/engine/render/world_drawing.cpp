@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/effects/light_map.h"
 #include "engine/render/effects/post_effects.h"
+#include "engine/render/ground_cache.h"
 #include "engine/render/painter.h"
 #include "engine/scene/failure.h"
 #include "engine/scene/object.h"
@@ -34,6 +35,14 @@ std::vector<Queued> backToFront(const View& view) {
     return queue;
 }
 
+std::vector<Drawable*> drawablesOf(std::span<const Queued> queue) {
+    std::vector<Drawable*> drawables;
+    drawables.reserve(queue.size());
+    for (const Queued& next : queue)
+        drawables.push_back(next.drawable);
+    return drawables;
+}
+
 void drawAll(std::span<const Queued> queue, Painter& painter, const View& view) {
     for (const Queued& next : queue)
         guarded(*next.drawable, [&] { next.drawable->draw(painter, view); });
@@ -46,14 +55,24 @@ void drawThrough(const Camera& camera, Display& display) {
     const LightMap lights(worldToScreen, display.size());
     View view{worldToScreen, worldToScreen.inverse().bounds({{}, toVec2(display.size())})};
     const std::vector<Queued> queue = backToFront(view);
-    auto rest = queue.begin();
+    // A window's tilemaps at the back come from its pages of the ground. Those that it lacks are drawn before the
+    // frame's target is set, and the first things drawn take the light as the tilemaps would.
+    View first = view;
+    if (!lights.grid())
+        first.lights = &lights;
+    const std::size_t paged =
+        display.ground() ? display.ground()->prepare(drawablesOf(queue), display.painter(), first) : 0;
+    auto rest = queue.begin() + std::ptrdiff_t(paged);
 
     const Color background = lights.grid() ? camera.background : camera.background * lights.at({});
     display.effects().begin(Grading::ofWorld(), background);
+    if (paged > 0)
+        display.ground()->draw(first);
     if (lights.grid()) {
-        rest = std::find_if(queue.begin(), queue.end(),
+        const auto normal = rest;
+        rest = std::find_if(normal, queue.end(),
                             [](const Queued& next) { return next.drawable->material != Material::Normal; });
-        drawAll({queue.begin(), rest}, display.painter(), view);
+        drawAll({normal, rest}, display.painter(), view);
         display.effects().applyLight(*lights.grid());
     }
     view.lights = &lights;

@@ -106,6 +106,7 @@ const Picture& PictureCache::glyph(char32_t code, int pixelSize, float growth) {
                 GlyphShape shape = Font::standard().shape(code, pixelSize, grown);
                 return Drawing{std::move(shape.bitmap), shape.corner};
             });
+        ++standInsShown_;
         lackingPixels_ += float(pixelSize * pixelSize);
         return nothing;
     }
@@ -144,6 +145,7 @@ const Picture* PictureCache::inTheBackground(const Key& key, const Artwork& artw
     }
 
     // The nearest size already at hand will do for a frame or two.
+    ++standInsShown_;
     const auto first = entries_.lower_bound(Key{key.kind, key.subject, std::numeric_limits<int>::min()});
     const auto last = entries_.upper_bound(Key{key.kind, key.subject, std::numeric_limits<int>::max()});
     const auto nearest = std::min_element(first, last, [&](const auto& a, const auto& b) {

@@ -43,6 +43,9 @@ public:
     void endFrame();
     /// Whether the last frame lacked pictures over much of the screen, as a new scene's first frames do.
     bool lastFrameLacking() const { return lastFrameLacking_; }
+    /// Counts the pictures asked for that the background was still drawing, so that a caller can tell whether what it
+    /// drew has all its pictures.
+    long standInsShown() const { return standInsShown_; }
 
 private:
     struct Key {
@@ -86,6 +89,7 @@ private:
     /// Screen pixels of the pictures that could not be shown yet, in this frame.
     float lackingPixels_ = 0;
     bool lastFrameLacking_ = false;
+    long standInsShown_ = 0;
     /// A picture sent to a graphics driver while a frame that draws from its page is still being drawn costs the main
     /// thread a wait for that frame, once for every picture. Before the next frame draws anything, none is.
     bool finishedWaiting_ = false;

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace korvanth {
@@ -105,10 +107,12 @@ public:
         SDL_RenderClear(renderer_.get());
     }
     void drawTriangle(const Surface& picture, Mix mix, const Vertex& a, const Vertex& b, const Vertex& c) override {
-        if (textureOf(picture) != batchTexture_ || mix != batchMix_)
+        const bool copies = copiesPixels(picture, {&a, &b, &c});
+        if (textureOf(picture) != batchTexture_ || mix != batchMix_ || copies != batchCopies_)
             flushed();
         batchTexture_ = textureOf(picture);
         batchMix_ = mix;
+        batchCopies_ = copies;
         for (const Vertex* vertex : {&a, &b, &c}) {
             const auto& [position, color, source] = *vertex;
             batch_.push_back({{position.x, position.y}, {color.r, color.g, color.b, color.a}, {source.x, source.y}});
@@ -144,6 +148,21 @@ private:
         return {{area.x, area.y}, {area.w, area.h}};
     }
 
+    /// Whether the corners lie on their points of the picture, all moved by the same whole pixels. Each pixel of such a
+    /// triangle is then a pixel of the picture, which the nearest one gives as smooth sampling does, for less work.
+    static bool copiesPixels(const Surface& picture, std::initializer_list<const Vertex*> corners) {
+        constexpr float tolerance = 1e-3f;
+        const auto offsetOf = [&](const Vertex* corner) {
+            return corner->position - corner->source * toVec2(picture.size);
+        };
+        const Vec2 offset = offsetOf(*corners.begin());
+        if (std::abs(offset.x - std::round(offset.x)) > tolerance ||
+            std::abs(offset.y - std::round(offset.y)) > tolerance)
+            return false;
+        return std::all_of(corners.begin(), corners.end(),
+                           [&](const Vertex* corner) { return distance(offsetOf(corner), offset) < tolerance; });
+    }
+
     static SDL_Texture* textureOf(const Surface& surface) {
         return static_cast<const TextureSurface&>(surface).texture.get();
     }
@@ -152,6 +171,7 @@ private:
     SDL_Renderer* flushed() {
         if (!batch_.empty() && !clippedAway_) {
             SDL_SetTextureBlendMode(batchTexture_, blendModeOf(batchMix_));
+            SDL_SetTextureScaleMode(batchTexture_, batchCopies_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
             SDL_RenderGeometry(renderer_.get(), batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0);
         }
         batch_.clear();
@@ -166,6 +186,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     SDL_Texture* batchTexture_ = nullptr;
     Mix batchMix_ = Mix::Over;
+    bool batchCopies_ = false;
 };
 
 } // namespace
