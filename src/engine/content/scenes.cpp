@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <future>
+#include <set>
 
 namespace korvanth {
 namespace {
@@ -12,15 +14,78 @@ namespace {
 /// A load in the background is ready after six frames: long enough for a loading screen to be seen.
 constexpr float progressPerFrame = 0.15f;
 
+/// Works out every template that a description names as "$name", and those that they name in turn, as reading the
+/// settings will want them. A name that leads nowhere is left for the reading to report.
+void resolveNamedTemplates(const Content& content, const Node& description, const std::vector<std::string>& variants,
+                           std::set<std::string>& seen) {
+    if (description.isList()) {
+        for (const Node& item : description.items())
+            resolveNamedTemplates(content, item, variants, seen);
+    } else if (description.isMap()) {
+        for (const auto& [key, value] : description.entries())
+            resolveNamedTemplates(content, value, variants, seen);
+    } else if (const std::string& text = description.text(); text.starts_with('$')) {
+        const std::string name = text.substr(1, text.find('#') - 1);
+        if (!seen.insert(name).second)
+            return;
+        try {
+            resolveNamedTemplates(content, content.templateNamed(Node::scalar(name), variants), variants, seen);
+        } catch (const ContentError&) {
+            // The reading names the fault, with its line.
+        }
+    }
+}
+
+/// Scenes worked out on a thread of their own, with the templates that they name: the same descriptions whichever
+/// thread makes them, so a switch finds them made, or makes them, or fails as it would have.
+class Lookahead {
+public:
+    Lookahead() = default;
+    Lookahead(const Content& content, std::vector<std::string> scenes) : variants_(Inheritance::activeVariants()) {
+        working_ = std::async(std::launch::async, [&content, scenes = std::move(scenes), variants = variants_] {
+            std::vector<std::string> worked;
+            std::set<std::string> seen;
+            for (const std::string& scene : scenes) {
+                try {
+                    resolveNamedTemplates(content, content.sceneNamed(Node::scalar(scene), variants), variants, seen);
+                    worked.push_back(scene);
+                } catch (const std::exception&) {
+                    // The switch works it out again and names the fault.
+                }
+            }
+            return worked;
+        });
+    }
+
+    void wait() const {
+        if (working_.valid())
+            working_.wait();
+    }
+
+private:
+    std::vector<std::string> variants_;
+    std::future<std::vector<std::string>> working_;
+};
+
 struct SceneState : Service {
     void beginFrame() override {
-        if (prepared)
-            progress = std::min(progress + progressPerFrame, Scenes::readyProgress);
+        if (!prepared)
+            return;
+        progress = std::min(progress + progressPerFrame, Scenes::readyProgress);
+        // At the latest in the frame that the load becomes ready, so that the switch always finds it done.
+        if (progress >= Scenes::readyProgress)
+            next.wait();
     }
 
     std::string active;
     std::optional<std::string> asked;
     std::optional<std::string> prepared;
+    /// The scene being loaded in the background.
+    Lookahead next;
+    /// Every scene of the edition, worked out once the first is open, so that a switch without a loading screen finds
+    /// its description made too.
+    Lookahead edition;
+    bool lookedAhead = false;
     float progress = 0;
     bool mayActivate = false;
     std::map<std::string, Object*, std::less<>> templates;
@@ -30,13 +95,17 @@ SceneState& state() {
     return World::current().service<SceneState>();
 }
 
-const Node& sceneDescription(std::string_view name) {
-    const Content& content = Content::current();
-    const Node wanted = Node::scalar(std::string(name));
-    const std::vector<std::string>& listed = content.edition().scenes;
+/// Fails for a name that the edition does not list.
+Node listedScene(std::string_view name) {
+    Node wanted = Node::scalar(std::string(name));
+    const std::vector<std::string>& listed = Content::current().edition().scenes;
     if (!listed.empty() && std::find(listed.begin(), listed.end(), name) == listed.end())
         wanted.fail(fmt::format("the edition has no scene \"{}\"{}", name, suggestion(name, listed)));
-    return content.sceneNamed(wanted);
+    return wanted;
+}
+
+const Node& sceneDescription(std::string_view name) {
+    return Content::current().sceneNamed(listedScene(name));
 }
 
 void buildObjects(Builder& builder, const Node& scene) {
@@ -62,6 +131,8 @@ void Scenes::load(int buildIndex) {
 }
 
 void Scenes::open(std::string_view name) {
+    // Rather than work out the same description twice.
+    state().next.wait();
     const Node& scene = sceneDescription(name);
     World& world = World::current();
     world.destroyScene(false);
@@ -73,13 +144,18 @@ void Scenes::open(std::string_view name) {
     builder.bringToLife();
     world.runStarts();
     world.destroyDoomed();
+    if (!std::exchange(state().lookedAhead, true))
+        state().edition = Lookahead(Content::current(), Content::current().edition().scenes);
 }
 
 void Scenes::loadInBackground(std::string_view name) {
-    sceneDescription(name);
-    state().prepared = name;
-    state().progress = 0;
-    state().mayActivate = false;
+    const Node wanted = listedScene(name);
+    Content::current().locate(wanted, "scenes", ".yaml");
+    SceneState& scenes = state();
+    scenes.prepared = name;
+    scenes.progress = 0;
+    scenes.mayActivate = false;
+    scenes.next = Lookahead(Content::current(), {std::string(name)});
 }
 
 float Scenes::loadProgress() {
