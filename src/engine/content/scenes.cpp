@@ -2,6 +2,7 @@
 
 #include "engine/content/builder.h"
 #include "engine/content/inheritance.h"
+#include "engine/content/registry.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -36,6 +37,31 @@ void resolveNamedTemplates(const Content& content, const Node& description, cons
     }
 }
 
+/// Readies what the settings of a scene's objects name, such as the samples of its sounds, so that the frame in which
+/// the scene begins does not make them on the spot. What is wrong here is left for the building to report.
+void prepareObjects(const Node& description) {
+    const Registry& registry = World::current().registry();
+    for (const auto& [key, value] : description.entries()) {
+        if (key == "children") {
+            for (const Node& child : value.items())
+                prepareObjects(child);
+            continue;
+        }
+        const ComponentType* type = isComponentKey(key) ? registry.find(key.substr(0, key.find('#'))) : nullptr;
+        if (!type || !value.isMap())
+            continue;
+        for (const auto& [setting, given] : value.entries()) {
+            const Member* member = type->findMember(setting);
+            try {
+                if (member && member->type && member->type->prepare)
+                    member->type->prepare(given);
+            } catch (const ContentError&) {
+                // The building names the fault, with its line.
+            }
+        }
+    }
+}
+
 /// Scenes worked out on a thread of their own, with the templates that they name: the same descriptions whichever
 /// thread makes them, so a switch finds them made, or makes them, or fails as it would have.
 class Lookahead {
@@ -57,9 +83,18 @@ public:
         });
     }
 
+    bool pending() const { return working_.valid(); }
+    bool done() const { return pending() && working_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     void wait() const {
-        if (working_.valid())
+        if (pending())
             working_.wait();
+    }
+    /// Waits if need be, and hands over the descriptions of the scenes that could be worked out, once.
+    std::vector<const Node*> take() {
+        std::vector<const Node*> scenes;
+        for (const std::string& scene : working_.get())
+            scenes.push_back(&Content::current().sceneNamed(Node::scalar(scene), variants_));
+        return scenes;
     }
 
 private:
@@ -69,12 +104,20 @@ private:
 
 struct SceneState : Service {
     void beginFrame() override {
+        if (edition.done())
+            std::ranges::copy(edition.take(), std::back_inserter(unready));
+        if (!unready.empty()) {
+            // One a frame, as a scene names a good many things.
+            prepareObjects(*unready.back());
+            unready.pop_back();
+        }
         if (!prepared)
             return;
         progress = std::min(progress + progressPerFrame, Scenes::readyProgress);
         // At the latest in the frame that the load becomes ready, so that the switch always finds it done.
-        if (progress >= Scenes::readyProgress)
-            next.wait();
+        if (next.done() || (next.pending() && progress >= Scenes::readyProgress))
+            for (const Node* scene : next.take())
+                prepareObjects(*scene);
     }
 
     std::string active;
@@ -86,6 +129,8 @@ struct SceneState : Service {
     /// its description made too.
     Lookahead edition;
     bool lookedAhead = false;
+    /// Scenes whose objects have yet to ready what they name.
+    std::vector<const Node*> unready;
     float progress = 0;
     bool mayActivate = false;
     std::map<std::string, Object*, std::less<>> templates;
