@@ -14,23 +14,27 @@ namespace {
 
 /// A load in the background is ready after six frames: long enough for a loading screen to be seen.
 constexpr float progressPerFrame = 0.15f;
+/// Of the main thread's time in each frame, for readying what the coming scenes name.
+constexpr std::chrono::microseconds readyingPerFrame{1500};
 
 /// Works out every template that a description names as "$name", and those that they name in turn, as reading the
 /// settings will want them. A name that leads nowhere is left for the reading to report.
 void resolveNamedTemplates(const Content& content, const Node& description, const std::vector<std::string>& variants,
-                           std::set<std::string>& seen) {
+                           std::set<std::string>& seen, std::vector<std::string>& resolved) {
     if (description.isList()) {
         for (const Node& item : description.items())
-            resolveNamedTemplates(content, item, variants, seen);
+            resolveNamedTemplates(content, item, variants, seen, resolved);
     } else if (description.isMap()) {
         for (const auto& [key, value] : description.entries())
-            resolveNamedTemplates(content, value, variants, seen);
+            resolveNamedTemplates(content, value, variants, seen, resolved);
     } else if (const std::string& text = description.text(); text.starts_with('$')) {
         const std::string name = text.substr(1, text.find('#') - 1);
         if (!seen.insert(name).second)
             return;
         try {
-            resolveNamedTemplates(content, content.templateNamed(Node::scalar(name), variants), variants, seen);
+            const Node& named = content.templateNamed(Node::scalar(name), variants);
+            resolved.push_back(name);
+            resolveNamedTemplates(content, named, variants, seen, resolved);
         } catch (const ContentError&) {
             // The reading names the fault, with its line.
         }
@@ -69,12 +73,13 @@ public:
     Lookahead() = default;
     Lookahead(const Content& content, std::vector<std::string> scenes) : variants_(Inheritance::activeVariants()) {
         working_ = std::async(std::launch::async, [&content, scenes = std::move(scenes), variants = variants_] {
-            std::vector<std::string> worked;
+            Worked worked;
             std::set<std::string> seen;
             for (const std::string& scene : scenes) {
                 try {
-                    resolveNamedTemplates(content, content.sceneNamed(Node::scalar(scene), variants), variants, seen);
-                    worked.push_back(scene);
+                    resolveNamedTemplates(content, content.sceneNamed(Node::scalar(scene), variants), variants, seen,
+                                          worked.templates);
+                    worked.scenes.push_back(scene);
                 } catch (const std::exception&) {
                     // The switch works it out again and names the fault.
                 }
@@ -89,35 +94,50 @@ public:
         if (pending())
             working_.wait();
     }
-    /// Waits if need be, and hands over the descriptions of the scenes that could be worked out, once.
+    /// Waits if need be, and hands over, once, the descriptions of the scenes that could be worked out and of the
+    /// templates that they name.
     std::vector<const Node*> take() {
-        std::vector<const Node*> scenes;
-        for (const std::string& scene : working_.get())
-            scenes.push_back(&Content::current().sceneNamed(Node::scalar(scene), variants_));
-        return scenes;
+        const Content& content = Content::current();
+        const Worked worked = working_.get();
+        std::vector<const Node*> descriptions;
+        for (const std::string& scene : worked.scenes)
+            descriptions.push_back(&content.sceneNamed(Node::scalar(scene), variants_));
+        for (const std::string& named : worked.templates)
+            descriptions.push_back(&content.templateNamed(Node::scalar(named), variants_));
+        return descriptions;
     }
 
 private:
+    struct Worked {
+        std::vector<std::string> scenes;
+        std::vector<std::string> templates;
+    };
+
     std::vector<std::string> variants_;
-    std::future<std::vector<std::string>> working_;
+    std::future<Worked> working_;
 };
 
 struct SceneState : Service {
     void beginFrame() override {
         if (edition.done())
-            std::ranges::copy(edition.take(), std::back_inserter(unready));
-        if (!unready.empty()) {
-            // One a frame, as a scene names a good many things.
+            readyLater(edition.take());
+        if (prepared) {
+            progress = std::min(progress + progressPerFrame, Scenes::readyProgress);
+            // At the latest in the frame that the load becomes ready, so that the switch finds it worked out.
+            if (next.done() || (next.pending() && progress >= Scenes::readyProgress))
+                readyLater(next.take());
+        }
+        // The newest first, for a while in each frame, as a scene names a good many things. What is not ready when the
+        // scene begins is made on the spot as before.
+        const auto until = std::chrono::steady_clock::now() + readyingPerFrame;
+        while (!unready.empty() && std::chrono::steady_clock::now() < until) {
             prepareObjects(*unready.back());
             unready.pop_back();
         }
-        if (!prepared)
-            return;
-        progress = std::min(progress + progressPerFrame, Scenes::readyProgress);
-        // At the latest in the frame that the load becomes ready, so that the switch always finds it done.
-        if (next.done() || (next.pending() && progress >= Scenes::readyProgress))
-            for (const Node* scene : next.take())
-                prepareObjects(*scene);
+    }
+
+    void readyLater(const std::vector<const Node*>& descriptions) {
+        unready.insert(unready.end(), descriptions.rbegin(), descriptions.rend());
     }
 
     std::string active;
@@ -129,7 +149,7 @@ struct SceneState : Service {
     /// its description made too.
     Lookahead edition;
     bool lookedAhead = false;
-    /// Scenes whose objects have yet to ready what they name.
+    /// Scenes and templates whose objects have yet to ready what they name.
     std::vector<const Node*> unready;
     float progress = 0;
     bool mayActivate = false;

@@ -233,6 +233,10 @@ struct Codec<std::map<std::string, T>> {
             Codec<T>::copy(to[key], value, remap);
     }
     static std::string show(const Map& map) { return std::to_string(map.size()); }
+    static void prepare(const Node& node) requires Preparable<T> {
+        for (const auto& [key, value] : node.entries())
+            Codec<T>::prepare(value);
+    }
 };
 
 template <class T>
