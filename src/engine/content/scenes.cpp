@@ -35,7 +35,7 @@ void resolveNamedTemplates(const Content& content, const Node& description, cons
             const Node& named = content.templateNamed(Node::scalar(name), variants);
             resolved.push_back(name);
             resolveNamedTemplates(content, named, variants, seen, resolved);
-        } catch (const ContentError&) {
+        } catch (const std::exception&) {
             // The reading names the fault, with its line.
         }
     }
@@ -59,7 +59,7 @@ void prepareObjects(const Node& description) {
             try {
                 if (member && member->type && member->type->prepare)
                     member->type->prepare(given);
-            } catch (const ContentError&) {
+            } catch (const std::exception&) {
                 // The building names the fault, with its line.
             }
         }
