@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "engine/assets/font.h"
 #include "engine/content/scenes.h"
+#include "engine/system/application.h"
 #include "engine/system/log.h"
 
 #include <chrono>
@@ -39,6 +40,8 @@ Game::Game(const Options& options)
     // A missing font stops the start with one message, instead of failing in every frame.
     Font::standard();
     Log::setForced(options.log);
+    // Filled before the first frame, so that no frame of play waits for the copying on a first start.
+    Application::dataFolder();
     Scenes::open(options.scene.empty() ? edition().scenes.front() : options.scene);
 }
 

@@ -51,6 +51,10 @@ Sprite Sprite::read(const Node& node) {
     }
 }
 
+void Sprite::prepare(const Node& node) {
+    find(node.text());
+}
+
 std::vector<Sprite> Sprite::loadFolder(std::string_view folder) {
     std::vector<Sprite> sprites;
     for (const std::string& name : Content::current().list(fmt::format("{}/{}", spriteFolder, folder), spriteEnding))

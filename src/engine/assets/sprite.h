@@ -38,6 +38,8 @@ public:
     /// An unknown path throws, with the nearest names.
     static Sprite load(std::string_view path);
     static Sprite read(const Node& node);
+    /// Reads the sprite's file ahead, for a scene that is about to begin; an unknown path is left for `read` to report.
+    static void prepare(const Node& node);
     /// Like `load`, but an unknown path gives an empty sprite.
     static Sprite find(std::string_view path);
     /// Every sprite in a folder below `sprites/` and in its subfolders, in the order of their paths.

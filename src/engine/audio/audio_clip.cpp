@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/content/content.h"
 #include "engine/content/value_type.h"
@@ -73,6 +74,10 @@ AudioClip AudioClip::read(const Node& name) {
         clip.sound_ = std::make_shared<Sound>(Sound{path.substr(path.rfind('/') + 1), std::move(recipe)});
     }
     return clip;
+}
+
+void AudioClip::prepare(const Node& name) {
+    Mixer::prepare(read(name));
 }
 
 const std::string& AudioClip::name() const {

@@ -22,6 +22,8 @@ public:
     /// Both throw a `ContentError` for an unknown name or a broken recipe.
     static AudioClip named(std::string_view name);
     static AudioClip read(const Node& name);
+    /// Reads the clip and has the mixer compute its samples in the background, for a scene that is about to begin.
+    static void prepare(const Node& name);
 
     /// The last word of its path; empty for no clip.
     const std::string& name() const;

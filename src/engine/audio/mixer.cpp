@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -72,6 +73,8 @@ struct Channel {
 
 struct Mixing {
     std::map<std::shared_ptr<const Recipe>, Take> takes;
+    /// Samples being computed on threads of their own. A future that is dropped waits for its thread.
+    std::map<std::shared_ptr<const Recipe>, std::future<Samples>> coming;
     std::array<Channel, channelCount> channels{};
     int lastPlayback = 0;
     long long frames = 0;
@@ -163,9 +166,10 @@ int Mixer::play(const AudioClip& clip, float volume, bool loop, float pan) {
     if (!mixing || !clip)
         return 0;
     if (!mixing->takes.contains(clip.recipe())) {
+        auto coming = mixing->coming.extract(clip.recipe());
         // A long tune takes a while to compute, and the loudspeakers must not wait for it.
         lock.unlock();
-        Samples samples = synthesise(*clip.recipe());
+        Samples samples = coming ? coming.mapped().get() : synthesise(*clip.recipe());
         lock.lock();
         if (!mixing)
             return 0;
@@ -184,6 +188,14 @@ int Mixer::play(const AudioClip& clip, float volume, bool loop, float pan) {
              .left = clamp01(1 - pan),
              .right = clamp01(1 + pan)};
     return free->playback;
+}
+
+void Mixer::prepare(const AudioClip& clip) {
+    const std::scoped_lock lock(guard);
+    if (!mixing || !clip || mixing->takes.contains(clip.recipe()) || mixing->coming.contains(clip.recipe()))
+        return;
+    const std::shared_ptr<const Recipe> recipe = clip.recipe();
+    mixing->coming.emplace(recipe, std::async(std::launch::async, [recipe] { return synthesise(*recipe); }));
 }
 
 void Mixer::setVolume(int playback, float volume) {

@@ -29,6 +29,10 @@ public:
     /// `pan` runs from -1 (left) to 1. Returns a number for this playback, which is safe to use after it has ended;
     /// 0 when nothing listens or the sound is crowded out.
     static int play(const AudioClip& clip, float volume, bool loop, float pan = 0);
+    /// Begins to compute the clip's samples on a thread of its own, so that its first `play`, which would otherwise
+    /// compute them on the spot, need not wait for them; a long tune takes tens of milliseconds. Nothing when nothing
+    /// listens or the samples are there already. What plays is the same either way.
+    static void prepare(const AudioClip& clip);
     static void setVolume(int playback, float volume);
     /// Fades the playback out quickly, as halting a wave midway would click.
     static void stop(int playback);

@@ -121,10 +121,15 @@ std::string Content::locate(const Node& name, std::string_view folder, std::stri
 }
 
 const Node& Content::document(const std::string& path) const {
-    auto known = documents_.find(path);
-    if (known == documents_.end())
-        known = documents_.emplace(path, Node::parse(files::read(path), shownName(path), this)).first;
-    return known->second;
+    {
+        const std::scoped_lock lock(cacheGuard_);
+        if (const auto known = documents_.find(path); known != documents_.end())
+            return known->second;
+    }
+    Node parsed = Node::parse(files::read(path), shownName(path), this);
+    const std::scoped_lock lock(cacheGuard_);
+    // Should another thread have parsed the file meanwhile, its copy, the same, stays.
+    return documents_.try_emplace(path, std::move(parsed)).first->second;
 }
 
 std::string Content::shownName(const std::string& path) const {
@@ -135,25 +140,39 @@ std::string Content::shownName(const std::string& path) const {
 
 std::vector<std::string> Content::documentsRead() const {
     std::vector<std::string> paths;
+    const std::scoped_lock lock(cacheGuard_);
     for (const auto& [path, document] : documents_)
         paths.push_back(path);
     return paths;
 }
 
 const Node& Content::templateNamed(const Node& name) const {
-    return resolved(name, "templates");
+    return resolved(name, "templates", Inheritance::activeVariants());
 }
 
 const Node& Content::sceneNamed(const Node& name) const {
-    return resolved(name, "scenes");
+    return resolved(name, "scenes", Inheritance::activeVariants());
 }
 
-const Node& Content::resolved(const Node& name, const std::string& folder) const {
-    const std::string key = fmt::format("{}/{} {}", folder, name.text(), join(Inheritance::activeVariants(), " "));
-    auto known = resolved_.find(key);
-    if (known == resolved_.end())
-        known = resolved_.emplace(key, Inheritance(*this).ofFile(name, folder)).first;
-    return known->second;
+const Node& Content::sceneNamed(const Node& name, const std::vector<std::string>& variants) const {
+    return resolved(name, "scenes", variants);
+}
+
+const Node& Content::templateNamed(const Node& name, const std::vector<std::string>& variants) const {
+    return resolved(name, "templates", variants);
+}
+
+const Node& Content::resolved(const Node& name, const std::string& folder,
+                              const std::vector<std::string>& variants) const {
+    const std::string key = fmt::format("{}/{} {}", folder, name.text(), join(variants, " "));
+    {
+        const std::scoped_lock lock(cacheGuard_);
+        if (const auto known = resolved_.find(key); known != resolved_.end())
+            return known->second;
+    }
+    Node worked = Inheritance(*this, variants).ofFile(name, folder);
+    const std::scoped_lock lock(cacheGuard_);
+    return resolved_.try_emplace(key, std::move(worked)).first->second;
 }
 
 Node Content::merged(std::string_view relativePath) const {

@@ -7,6 +7,7 @@
 #include "engine/math/vector.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 
 namespace korvanth {
@@ -55,6 +56,10 @@ public:
     /// A template or scene with every `from` in it worked out, once, for the present device and screen shape.
     const Node& templateNamed(const Node& name) const;
     const Node& sceneNamed(const Node& name) const;
+    /// The same for the given device and screen shape (see `Inheritance::activeVariants`). Unlike the rest of this
+    /// class, this may be called on another thread while the world goes on, so that a scene is worked out ahead.
+    const Node& sceneNamed(const Node& name, const std::vector<std::string>& variants) const;
+    const Node& templateNamed(const Node& name, const std::vector<std::string>& variants) const;
 
     /// "#rrggbb", "#rrggbbaa", a list of three or four numbers, or a name from `palette.yaml`, as in "accent/0.5".
     Color color(const Node& node) const;
@@ -65,7 +70,7 @@ private:
     friend class Inheritance;
 
     void readEdition(const std::string& name);
-    const Node& resolved(const Node& name, const std::string& folder) const;
+    const Node& resolved(const Node& name, const std::string& folder, const std::vector<std::string>& variants) const;
     Node merged(std::string_view relativePath) const;
 
     std::string root_;
@@ -73,6 +78,8 @@ private:
     Edition edition_;
     Node palette_;
     Node layers_;
+    /// Guards the two caches, whose entries never move once made, while files are parsed and worked out outside it.
+    mutable std::mutex cacheGuard_;
     mutable std::map<std::string, Node> documents_;
     mutable std::map<std::string, Node> resolved_;
 };

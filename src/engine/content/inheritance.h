@@ -13,7 +13,9 @@ public:
     /// The keys whose values count on the present device and screen shape: "mobile", "upright".
     static std::vector<std::string> activeVariants();
 
-    explicit Inheritance(const Content& content) : content_(content) {}
+    explicit Inheritance(const Content& content) : Inheritance(content, activeVariants()) {}
+    Inheritance(const Content& content, std::vector<std::string> variants)
+        : content_(content), variants_(std::move(variants)) {}
 
     /// The file `folder/name.yaml`. A scene comes back as an object whose children are the scene's objects.
     Node ofFile(const Node& name, const std::string& folder);
@@ -29,7 +31,7 @@ private:
     static std::pair<std::vector<Node>*, std::size_t> findBelow(Node& top, const Node& path);
 
     const Content& content_;
-    std::vector<std::string> variants_ = activeVariants();
+    std::vector<std::string> variants_;
     /// The files being read, outermost first.
     std::vector<std::string> open_;
 };

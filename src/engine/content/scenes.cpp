@@ -2,25 +2,155 @@
 
 #include "engine/content/builder.h"
 #include "engine/content/inheritance.h"
+#include "engine/content/registry.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <future>
+#include <set>
 
 namespace korvanth {
 namespace {
 
 /// A load in the background is ready after six frames: long enough for a loading screen to be seen.
 constexpr float progressPerFrame = 0.15f;
+/// Of the main thread's time in each frame, for readying what the coming scenes name.
+constexpr std::chrono::microseconds readyingPerFrame{1500};
+
+/// Works out every template that a description names as "$name", and those that they name in turn, as reading the
+/// settings will want them. A name that leads nowhere is left for the reading to report.
+void resolveNamedTemplates(const Content& content, const Node& description, const std::vector<std::string>& variants,
+                           std::set<std::string>& seen, std::vector<std::string>& resolved) {
+    if (description.isList()) {
+        for (const Node& item : description.items())
+            resolveNamedTemplates(content, item, variants, seen, resolved);
+    } else if (description.isMap()) {
+        for (const auto& [key, value] : description.entries())
+            resolveNamedTemplates(content, value, variants, seen, resolved);
+    } else if (const std::string& text = description.text(); text.starts_with('$')) {
+        const std::string name = text.substr(1, text.find('#') - 1);
+        if (!seen.insert(name).second)
+            return;
+        try {
+            const Node& named = content.templateNamed(Node::scalar(name), variants);
+            resolved.push_back(name);
+            resolveNamedTemplates(content, named, variants, seen, resolved);
+        } catch (const std::exception&) {
+            // The reading names the fault, with its line.
+        }
+    }
+}
+
+/// Readies what the settings of a scene's objects name, such as the samples of its sounds, so that the frame in which
+/// the scene begins does not make them on the spot. What is wrong here is left for the building to report.
+void prepareObjects(const Node& description) {
+    const Registry& registry = World::current().registry();
+    for (const auto& [key, value] : description.entries()) {
+        if (key == "children") {
+            for (const Node& child : value.items())
+                prepareObjects(child);
+            continue;
+        }
+        const ComponentType* type = isComponentKey(key) ? registry.find(key.substr(0, key.find('#'))) : nullptr;
+        if (!type || !value.isMap())
+            continue;
+        for (const auto& [setting, given] : value.entries()) {
+            const Member* member = type->findMember(setting);
+            try {
+                if (member && member->type && member->type->prepare)
+                    member->type->prepare(given);
+            } catch (const std::exception&) {
+                // The building names the fault, with its line.
+            }
+        }
+    }
+}
+
+/// Scenes worked out on a thread of their own, with the templates that they name: the same descriptions whichever
+/// thread makes them, so a switch finds them made, or makes them, or fails as it would have.
+class Lookahead {
+public:
+    Lookahead() = default;
+    Lookahead(const Content& content, std::vector<std::string> scenes) : variants_(Inheritance::activeVariants()) {
+        working_ = std::async(std::launch::async, [&content, scenes = std::move(scenes), variants = variants_] {
+            Worked worked;
+            std::set<std::string> seen;
+            for (const std::string& scene : scenes) {
+                try {
+                    resolveNamedTemplates(content, content.sceneNamed(Node::scalar(scene), variants), variants, seen,
+                                          worked.templates);
+                    worked.scenes.push_back(scene);
+                } catch (const std::exception&) {
+                    // The switch works it out again and names the fault.
+                }
+            }
+            return worked;
+        });
+    }
+
+    bool pending() const { return working_.valid(); }
+    bool done() const { return pending() && working_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    void wait() const {
+        if (pending())
+            working_.wait();
+    }
+    /// Waits if need be, and hands over, once, the descriptions of the scenes that could be worked out and of the
+    /// templates that they name.
+    std::vector<const Node*> take() {
+        const Content& content = Content::current();
+        const Worked worked = working_.get();
+        std::vector<const Node*> descriptions;
+        for (const std::string& scene : worked.scenes)
+            descriptions.push_back(&content.sceneNamed(Node::scalar(scene), variants_));
+        for (const std::string& named : worked.templates)
+            descriptions.push_back(&content.templateNamed(Node::scalar(named), variants_));
+        return descriptions;
+    }
+
+private:
+    struct Worked {
+        std::vector<std::string> scenes;
+        std::vector<std::string> templates;
+    };
+
+    std::vector<std::string> variants_;
+    std::future<Worked> working_;
+};
 
 struct SceneState : Service {
     void beginFrame() override {
-        if (prepared)
+        if (edition.done())
+            readyLater(edition.take());
+        if (prepared) {
             progress = std::min(progress + progressPerFrame, Scenes::readyProgress);
+            // At the latest in the frame that the load becomes ready, so that the switch finds it worked out.
+            if (next.done() || (next.pending() && progress >= Scenes::readyProgress))
+                readyLater(next.take());
+        }
+        // The newest first, for a while in each frame, as a scene names a good many things. What is not ready when the
+        // scene begins is made on the spot as before.
+        const auto until = std::chrono::steady_clock::now() + readyingPerFrame;
+        while (!unready.empty() && std::chrono::steady_clock::now() < until) {
+            prepareObjects(*unready.back());
+            unready.pop_back();
+        }
+    }
+
+    void readyLater(const std::vector<const Node*>& descriptions) {
+        unready.insert(unready.end(), descriptions.rbegin(), descriptions.rend());
     }
 
     std::string active;
     std::optional<std::string> asked;
     std::optional<std::string> prepared;
+    /// The scene being loaded in the background.
+    Lookahead next;
+    /// Every scene of the edition, worked out once the first is open, so that a switch without a loading screen finds
+    /// its description made too.
+    Lookahead edition;
+    bool lookedAhead = false;
+    /// Scenes and templates whose objects have yet to ready what they name.
+    std::vector<const Node*> unready;
     float progress = 0;
     bool mayActivate = false;
     std::map<std::string, Object*, std::less<>> templates;
@@ -30,13 +160,17 @@ SceneState& state() {
     return World::current().service<SceneState>();
 }
 
-const Node& sceneDescription(std::string_view name) {
-    const Content& content = Content::current();
-    const Node wanted = Node::scalar(std::string(name));
-    const std::vector<std::string>& listed = content.edition().scenes;
+/// Fails for a name that the edition does not list.
+Node listedScene(std::string_view name) {
+    Node wanted = Node::scalar(std::string(name));
+    const std::vector<std::string>& listed = Content::current().edition().scenes;
     if (!listed.empty() && std::find(listed.begin(), listed.end(), name) == listed.end())
         wanted.fail(fmt::format("the edition has no scene \"{}\"{}", name, suggestion(name, listed)));
-    return content.sceneNamed(wanted);
+    return wanted;
+}
+
+const Node& sceneDescription(std::string_view name) {
+    return Content::current().sceneNamed(listedScene(name));
 }
 
 void buildObjects(Builder& builder, const Node& scene) {
@@ -62,6 +196,8 @@ void Scenes::load(int buildIndex) {
 }
 
 void Scenes::open(std::string_view name) {
+    // Rather than work out the same description twice.
+    state().next.wait();
     const Node& scene = sceneDescription(name);
     World& world = World::current();
     world.destroyScene(false);
@@ -73,13 +209,18 @@ void Scenes::open(std::string_view name) {
     builder.bringToLife();
     world.runStarts();
     world.destroyDoomed();
+    if (!std::exchange(state().lookedAhead, true))
+        state().edition = Lookahead(Content::current(), Content::current().edition().scenes);
 }
 
 void Scenes::loadInBackground(std::string_view name) {
-    sceneDescription(name);
-    state().prepared = name;
-    state().progress = 0;
-    state().mayActivate = false;
+    const Node wanted = listedScene(name);
+    Content::current().locate(wanted, "scenes", ".yaml");
+    SceneState& scenes = state();
+    scenes.prepared = name;
+    scenes.progress = 0;
+    scenes.mayActivate = false;
+    scenes.next = Lookahead(Content::current(), {std::string(name)});
 }
 
 float Scenes::loadProgress() {

@@ -22,7 +22,10 @@ public:
     /// Switches at once, between two frames: for the first scene. A broken scene throws a `ContentError`.
     static void open(std::string_view name);
 
-    /// Prepares a scene over the next frames and holds it back until `allowActivation`.
+    /// Prepares a scene over the next frames and holds it back until `allowActivation`: its description and the
+    /// templates that it names are worked out on another thread, and the sounds that it names are computed, so that the
+    /// frame of the switch only builds it. An unknown scene throws a `ContentError` at once, a broken one at the
+    /// switch.
     static void loadInBackground(std::string_view name);
     static float loadProgress();
     static void allowActivation();

@@ -67,6 +67,9 @@ struct ValueType {
     std::string (*choiceType)() = nullptr;
     /// What a designer writes, as "list of float" or "Damag.ElementType (None, Fire, Ice)".
     std::string (*name)();
+    /// Readies ahead what a written value names, as the samples of a sound, so that its first use costs less; null
+    /// for the many types that have nothing to ready.
+    void (*prepare)(const Node& node) = nullptr;
 };
 
 /// Writes the values of a map into the settings of those names.
@@ -118,9 +121,19 @@ concept Handle = requires(const Node& node) {
     { T::read(node) } -> std::same_as<T>;
 };
 
+template <class T>
+concept Preparable = requires(const Node& node) {
+    Codec<T>::prepare(node);
+};
+
 template <Handle T>
 struct Codec<T> : PlainCopy<T> {
     static void read(T& value, const Node& node, const Reading&) { value = node.isEmpty() ? T{} : T::read(node); }
+    static void prepare(const Node& node) requires requires { T::prepare(node); }
+    {
+        if (!node.isEmpty())
+            T::prepare(node);
+    }
     static std::string show(const T& value) {
         if constexpr (requires { std::string(value.name()); })
             return std::string(value.name());
@@ -165,6 +178,10 @@ struct Codec<std::vector<T>> {
                 Codec<T>::copy(to[i], from[i], remap);
     }
     static std::string show(const std::vector<T>& list) { return std::to_string(list.size()); }
+    static void prepare(const Node& node) requires Preparable<T> {
+        for (const Node& item : node.items())
+            Codec<T>::prepare(item);
+    }
 };
 
 template <Storable T, std::size_t Size>
@@ -216,6 +233,10 @@ struct Codec<std::map<std::string, T>> {
             Codec<T>::copy(to[key], value, remap);
     }
     static std::string show(const Map& map) { return std::to_string(map.size()); }
+    static void prepare(const Node& node) requires Preparable<T> {
+        for (const auto& [key, value] : node.entries())
+            Codec<T>::prepare(value);
+    }
 };
 
 template <class T>
@@ -259,6 +280,13 @@ std::string typeNameOf() {
         return sceneNameOf(typeid(T));
 }
 
+template <class T>
+constexpr auto preparer() -> void (*)(const Node&) {
+    if constexpr (Preparable<T>)
+        return &Codec<T>::prepare;
+    return nullptr;
+}
+
 template <Storable T>
 inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std::make_shared<T>(); },
                                      [](void* value, const Node& node, const Reading& reading) {
@@ -270,6 +298,7 @@ inline constexpr ValueType valueType{[]() -> std::shared_ptr<void> { return std:
                                      [](const void* value) { return Codec<T>::show(*static_cast<const T*>(value)); },
                                      enumChoices<T>(),
                                      enumSceneName<T>(),
-                                     &typeNameOf<T>};
+                                     &typeNameOf<T>,
+                                     preparer<T>()};
 
 } // namespace korvanth

@@ -53,6 +53,11 @@ void AnimationClip::Track::apply(const Address& address, float time) const {
     address.apply(values_[key].get());
 }
 
+void AnimationClip::prepare(const Node& node) {
+    if (node.isScalar())
+        Content::current().document(Content::current().locate(node, "animations", ".yaml"));
+}
+
 AnimationClip AnimationClip::read(const Node& node) {
     const Content& content = Content::current();
     const Node& source = node.isScalar() ? content.document(content.locate(node, "animations", ".yaml")) : node;

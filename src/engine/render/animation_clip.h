@@ -39,6 +39,8 @@ public:
     };
 
     static AnimationClip read(const Node& node);
+    /// Reads a named clip's file ahead, for a scene that is about to begin; a fault is left for `read` to report.
+    static void prepare(const Node& node);
 
     explicit operator bool() const { return data_ != nullptr; }
     /// The last word of its file's name; empty for a clip that is written in place.

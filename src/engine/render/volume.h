@@ -46,6 +46,8 @@ public:
     /// Throws for an unknown name, with the valid ones.
     static VolumeProfile load(std::string_view name);
     static VolumeProfile read(const Node& node);
+    /// Reads the profile ahead, for a scene that is about to begin.
+    static void prepare(const Node& node) { read(node); }
 
     explicit operator bool() const { return effects_ != nullptr; }
     bool operator==(const VolumeProfile&) const = default;

@@ -193,6 +193,26 @@ TEST_F(Mixing, AnySoundRepeatsWhenItIsToldToLoop) {
         EXPECT_NEAR(measure(thrice, from, from + pass).loudest, measure(thrice, 0, pass).loudest, 0.5) << from;
 }
 
+TEST_F(Sounds, ASoundComputedAheadPlaysAsOneComputedOnTheSpot) {
+    const AudioClip tune = AudioClip::named("music_action");
+    const AudioClip coin = AudioClip::named("coin");
+    const auto hear = [&](bool ahead) {
+        // The only listener: the mix begins afresh, with no samples computed yet.
+        const Mixer::Listener listener;
+        if (ahead) {
+            Mixer::prepare(tune);
+            Mixer::prepare(tune);
+            Mixer::prepare(coin);
+        }
+        Mixer::play(tune, 0.5f, true);
+        Mixer::play(coin, 1, false, -0.5f);
+        return listen(listener, 1).samples;
+    };
+    const std::vector<float> onTheSpot = hear(false);
+    EXPECT_EQ(hear(true), onTheSpot);
+    EXPECT_GT(std::ranges::count_if(onTheSpot, [](float sample) { return sample != 0; }), sampleRate / 2);
+}
+
 TEST_F(Sounds, ASourcePlaysByTheRealClockWithOrWithoutADevice) {
     Time::setScale(0);
     for (const char* driver : {"dummy", "missing"}) {

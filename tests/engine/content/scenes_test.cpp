@@ -51,6 +51,52 @@ TEST_F(ScenesTest, ALoadInTheBackgroundWaitsForLeave) {
     EXPECT_EQ(Scenes::activeIndex(), 1);
 }
 
+/// Each object of the world, oldest first: its number, its place, and its components with their settings.
+std::vector<std::string> census() {
+    std::vector<std::string> lines;
+    for (const auto& object : World::current().objects()) {
+        std::string line = fmt::format("{} {} {}", object->id(), object->path(), object->isActiveInWorld());
+        for (const auto& component : object->allComponents())
+            line += fmt::format(" {} {{{}}}", component->type().name, showSettings(component->type(), component.get()));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ScenesTest, AScenePreparedInTheBackgroundComesUpAsOneOpenedAtOnce) {
+    put("editions/demo/edition.yaml", "{identifier: demo, title: Demo, scenes: [One, Two, Three]}");
+    put("common/templates/bat.yaml", "{Probe: {xpValue: 2, other: $wing}, children: [{name: Body, Probe: {}}]}");
+    put("common/templates/wing.yaml", "{EarlyProbe: {mood: Wild}}");
+    put("common/scenes/Three.yaml", R"(
+        objects: [{name: Keeper, Probe: {other: $bat, list: [3]}}, {name: Nest, from: bat, Probe: {partner: /Keeper}}])");
+    const auto switchTo = [&](bool inTheBackground) {
+        beginDemo();
+        Scenes::open("One");
+        takeDiary();
+        if (inTheBackground) {
+            Scenes::loadInBackground("Three");
+            run(1);
+            EXPECT_EQ(Scenes::activeName(), "One");
+            // Worked out while the old scene went on, and the templates that it names with them.
+            const std::vector<std::string> read = Content::current().documentsRead();
+            for (const char* file : {"scenes/Three.yaml", "templates/bat.yaml", "templates/wing.yaml"})
+                EXPECT_THAT(read, testing::Contains(testing::EndsWith(file)));
+            Scenes::allowActivation();
+        } else {
+            Scenes::load("Three");
+        }
+        runFrames(2);
+        EXPECT_EQ(Scenes::activeName(), "Three");
+        std::vector<std::string> seen = census();
+        for (std::string& entry : takeDiary())
+            seen.push_back(std::move(entry));
+        return seen;
+    };
+    const std::vector<std::string> atOnce = switchTo(false);
+    EXPECT_THAT(atOnce, testing::Contains(HasSubstr("Nest start")));
+    EXPECT_EQ(switchTo(true), atOnce);
+}
+
 TEST_F(ScenesTest, AnEditionsTemplateListsOnlyItsDifferences) {
     put("common/templates/bat.yaml", R"(
         Probe: {xpValue: 2, list: [1], other: $bat}
