@@ -171,11 +171,22 @@ private:
     SDL_Renderer* flushed() {
         if (!batch_.empty() && !clippedAway_) {
             SDL_SetTextureBlendMode(batchTexture_, blendModeOf(batchMix_));
-            SDL_SetTextureScaleMode(batchTexture_, batchCopies_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            setScaleMode(batchTexture_, batchCopies_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
             SDL_RenderGeometry(renderer_.get(), batchTexture_, batch_.data(), int(batch_.size()), nullptr, 0);
         }
         batch_.clear();
         return renderer_.get();
+    }
+
+    /// The OpenGL renderer changes a texture's sampling at once, binding it behind the back of the triangles that it
+    /// still holds: the first of them whose texture it had bound last would then read this one instead, and a page of
+    /// the ground drawn so would keep the wrong picture. So those are drawn first, and only when the mode changes.
+    void setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+        SDL_ScaleMode current{};
+        if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode)
+            return;
+        SDL_RenderFlush(renderer_.get());
+        SDL_SetTextureScaleMode(texture, mode);
     }
 
     VideoSystem video_;
