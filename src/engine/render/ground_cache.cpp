@@ -47,12 +47,15 @@ std::size_t GroundCache::prepare(std::span<Drawable* const> backToFront, Painter
     if (looks_.empty())
         return 0;
 
+    // A new scene shows a dozen pages at once: made in one frame, they would hold it up, so they come a few a frame
+    // while the tiles are drawn straight.
     const auto [first, beyond] = pagesInView(view);
     bool ready = true;
+    int made = 0;
     for (int y = first.y; y < beyond.y; ++y)
         for (int x = first.x; x < beyond.x; ++x)
             if (!pages_.contains({x, y}))
-                ready = drawPage({x, y}, painter, view) && ready;
+                ready = made++ < pagesPerFrame && drawPage({x, y}, painter, view) && ready;
     return ready ? looks_.size() : 0;
 }
 

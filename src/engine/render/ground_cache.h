@@ -30,6 +30,8 @@ public:
     static constexpr int pageSide = 512;
     /// A page that has not been in view for so many frames is let go.
     static constexpr long framesKept = 300;
+    /// The most pages drawn in one frame.
+    static constexpr int pagesPerFrame = 4;
 
     explicit GroundCache(Device& device);
     ~GroundCache();
