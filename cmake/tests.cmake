@@ -19,6 +19,8 @@ add_floor(korvanth_test_support FOLDERS tests/support USES korvanth_engine korva
 set(engine_tests_use korvanth_engine)
 set(core_tests_use korvanth_core)
 set(programs_tests_use korvanth_engine)
+# The window's device is tried on its own, below.
+set(engine_tests_arguments --gtest_filter=-WindowDevice.*)
 
 file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM test_folders support)
@@ -28,9 +30,14 @@ foreach(folder IN LISTS test_folders)
     endif()
     add_program(${folder}_tests FOLDERS tests/${folder} USES korvanth_test_support ${${folder}_tests_use})
     if(TARGET ${folder}_tests)
-        add_test(NAME ${folder} COMMAND ${folder}_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        add_test(NAME ${folder} COMMAND ${folder}_tests ${${folder}_tests_arguments}
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     endif()
 endforeach()
+# The graphics drivers keep memory of their own until the very end, which the leak check would count against the test.
+add_test(NAME engine.window_device COMMAND engine_tests --gtest_filter=WindowDevice.*
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(engine.window_device PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
 # A play's first line, "# korvanth-drive EDITION [options]", says how to run it.
 file(GLOB plays CONFIGURE_DEPENDS tests/plays/*.play)
