@@ -72,18 +72,19 @@ void Scheduler::resume(RoutineHandle handle) {
     if (!isRunning(handle))
         return;
     Scheduler* const outerScheduler = std::exchange(resuming, this);
-    run(handle);
+    const std::uint32_t outer = executing_;
+    run(handle.slot_);
+    executing_ = outer;
     resuming = outerScheduler;
 }
 
-// Inlined into the loop over a frame's due routines, where most resumes happen.
-[[gnu::always_inline]] inline void Scheduler::run(RoutineHandle handle) {
-    const RoutineHandle outer = std::exchange(executing_, handle);
-    std::exchange(tasks_[handle.slot_].innermost, nullptr).resume();
-    executing_ = outer;
+// Inlined into the loops over a frame's due routines, where most resumes happen.
+[[gnu::always_inline]] inline void Scheduler::run(std::uint32_t slot) {
+    executing_ = slot;
+    std::exchange(tasks_[slot].innermost, nullptr).resume();
     // Looked up again: the routine may have started others, and so moved the tasks.
-    if (const Task& task = tasks_[handle.slot_]; task.next == stopping || task.routine.frame_.done()) [[unlikely]]
-        end(handle.slot_);
+    if (!tasks_[slot].innermost) [[unlikely]]
+        end(slot);
 }
 
 void Scheduler::end(std::uint32_t slot) {
@@ -132,11 +133,11 @@ void Scheduler::recycle(std::uint32_t slot) {
 
 // Inlined into the wait itself, which calls nothing else.
 [[gnu::always_inline]] inline void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
-    Task& task = tasks_[executing_.slot_];
-    task.innermost = innermost;
-    // It ends as soon as it is back in `resume`.
+    Task& task = tasks_[executing_];
+    // Left without a place of waking, it ends as soon as it is back from its resume.
     if (task.next == stopping)
         return;
+    task.innermost = innermost;
     if (wait.duration <= 2 * tolerance) {
         sleepOneFrame();
         return;
@@ -150,19 +151,19 @@ void Scheduler::recycle(std::uint32_t slot) {
 
 [[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
     if (open.last != endOfBatch)
-        tasks_[open.last].next = executing_.slot_;
+        tasks_[open.last].next = executing_;
     task.next = endOfBatch;
-    open.last = executing_.slot_;
+    open.last = executing_;
     lastJoined_ = &open;
 }
 
 void Scheduler::joinAnother(Wait wait) {
     OpenBatch& open = openBatchFor(wait);
-    join(open, tasks_[executing_.slot_]);
+    join(open, tasks_[executing_]);
 }
 
 void Scheduler::sleepOneFrame() {
-    nextFrame_.push_back(executing_);
+    nextFrame_.push_back(handleOf(executing_));
 }
 
 void Wait::await_suspend(std::coroutine_handle<> routine) const {
@@ -180,7 +181,7 @@ Scheduler::OpenBatch& Scheduler::openBatchFor(Wait wait) {
     const double now = wait.realTime ? Time::clock_.real : Time::clock_.game;
     const double time = std::isnan(wait.duration) ? std::numeric_limits<double>::infinity() : now + wait.duration;
     Alarms& alarms = wait.realTime ? realAlarms_ : gameAlarms_;
-    alarms.push_back({time, ++alarmCount_, executing_.slot_});
+    alarms.push_back({time, ++alarmCount_, executing_});
     std::push_heap(alarms.begin(), alarms.end(), std::greater<>());
     open = {wait, endOfBatch, frame_};
     return open;
@@ -258,7 +259,7 @@ void Scheduler::resumeWoken() {
         at.slot = std::exchange(task.next, awake);
         settle(at);
         if (task.owner)
-            run(handleOf(slot));
+            run(slot);
         else
             recycle(slot);
     }
@@ -270,7 +271,7 @@ void Scheduler::resumeDue() {
     for (std::size_t i = 0; i < due_.size(); ++i) {
         warmUpAhead(i);
         if (isRunning(due_[i]))
-            run(due_[i]);
+            run(due_[i].slot_);
     }
     due_.clear();
     resumeWoken();

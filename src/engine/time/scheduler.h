@@ -38,7 +38,8 @@ private:
     /// Half a cache line, since a crowd has thousands.
     struct Task {
         Routine routine;
-        /// Empty while the routine runs.
+        /// Empty while the routine runs, and still empty when it comes back from a resume if it has ended or been
+        /// stopped.
         std::coroutine_handle<> innermost;
         const Component* owner = nullptr;
         std::uint32_t generation = 1;
@@ -83,8 +84,9 @@ private:
     void join(OpenBatch& open, Task& task);
     /// Joins the batch of this frame for a wait that the last routine to wait did not share.
     [[gnu::noinline]] void joinAnother(Wait wait);
-    /// Resumes a running routine while `resuming` is this scheduler.
-    void run(RoutineHandle handle);
+    /// Resumes a running routine while `resuming` is this scheduler. It does not restore the routine that ran before,
+    /// since only a resume from within a routine has one.
+    void run(std::uint32_t slot);
     /// For a routine that has ended or been stopped after it came back from a resume.
     void end(std::uint32_t slot);
     OpenBatch& openBatchFor(Wait wait);
@@ -107,7 +109,8 @@ private:
 
     std::vector<Task> tasks_;
     std::vector<std::uint32_t> freeTasks_;
-    RoutineHandle executing_;
+    /// The slot of the routine that is running, if one is.
+    std::uint32_t executing_ = 0;
 
     std::array<OpenBatch, openBatchPlaces> openBatches_{};
     long frame_ = 0;
