@@ -138,28 +138,29 @@ void Scheduler::recycle(std::uint32_t slot) {
     if (task.next == stopping)
         return;
     task.innermost = innermost;
+    // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first. It holds
+    // no wait short enough to sleep one frame, so that test can come after.
+    if (OpenBatch* open = lastJoined_; open && open->holds(wait))
+        join(*open, task);
+    else
+        waitOtherwise(wait);
+}
+
+// A batch is opened with the task that opens it as its last, so that joining needs no test for an empty batch.
+[[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
+    tasks_[open.last].next = executing_;
+    task.next = endOfBatch;
+    open.last = executing_;
+}
+
+void Scheduler::waitOtherwise(Wait wait) {
     if (wait.duration <= 2 * tolerance) {
         sleepOneFrame();
         return;
     }
-    // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first.
-    if (OpenBatch* open = lastJoined_; open && open->holds(wait))
-        join(*open, task);
-    else
-        joinAnother(wait);
-}
-
-[[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
-    if (open.last != endOfBatch)
-        tasks_[open.last].next = executing_;
-    task.next = endOfBatch;
-    open.last = executing_;
-    lastJoined_ = &open;
-}
-
-void Scheduler::joinAnother(Wait wait) {
     OpenBatch& open = openBatchFor(wait);
     join(open, tasks_[executing_]);
+    lastJoined_ = &open;
 }
 
 void Scheduler::sleepOneFrame() {
@@ -183,7 +184,7 @@ Scheduler::OpenBatch& Scheduler::openBatchFor(Wait wait) {
     Alarms& alarms = wait.realTime ? realAlarms_ : gameAlarms_;
     alarms.push_back({time, ++alarmCount_, executing_});
     std::push_heap(alarms.begin(), alarms.end(), std::greater<>());
-    open = {wait, endOfBatch, frame_};
+    open = {wait, executing_, frame_};
     return open;
 }
 

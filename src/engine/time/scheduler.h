@@ -78,12 +78,12 @@ private:
 
     /// Puts the routine that is running to sleep; `innermost` is where it will go on.
     void suspend(std::coroutine_handle<> innermost, Wait wait);
-    /// Out of line, like `joinAnother`, so that the usual wait costs no more than it must.
-    [[gnu::noinline]] void sleepOneFrame();
+    void sleepOneFrame();
     /// Chains the running task into a batch.
     void join(OpenBatch& open, Task& task);
-    /// Joins the batch of this frame for a wait that the last routine to wait did not share.
-    [[gnu::noinline]] void joinAnother(Wait wait);
+    /// Sleeps for a wait that the last routine to wait did not share. Out of line, so that the usual wait, which joins
+    /// the batch of the one before it, costs no more than it must.
+    [[gnu::noinline]] void waitOtherwise(Wait wait);
     /// Resumes a running routine while `resuming` is this scheduler. It does not restore the routine that ran before,
     /// since only a resume from within a routine has one.
     void run(std::uint32_t slot);
