@@ -222,43 +222,42 @@ void Scheduler::wake(Alarms& alarms, double now) {
         prefetch(&task->owner->object(), sizeof(Object));
 }
 
-void Scheduler::settle(Walk& walk) const {
-    while (walk.slot == endOfBatch && ++walk.batch < woken_.size())
-        walk.slot = woken_[walk.batch];
+// Inlined into the walk, which it would otherwise leave for every routine.
+[[gnu::always_inline]] inline void Scheduler::advance(Lead& lead) {
+    std::uint32_t& next = tasks_[lead.slot].next;
+    if (next == endOfBatch && ++lead.batch < woken_.size())
+        next = woken_[lead.batch];
+    lead.slot = next;
 }
 
-void Scheduler::advance(Walk& walk) const {
-    walk.slot = tasks_[walk.slot].next;
-    settle(walk);
-}
-
-// The chains are walked one after another. Two walks go ahead, by which the frames and components, and then the
-// objects, of the routines there are sent for, as with the routines due for the next frame.
+// Two walks go ahead, by which the frames and components, and then the objects, of the routines there are sent for, as
+// with the routines due for the next frame.
 void Scheduler::resumeWoken() {
-    Walk at{0, woken_.empty() ? endOfBatch : woken_.front()};
-    Walk near = at;
-    Walk far = at;
+    if (woken_.empty())
+        return;
+    Lead far{0, woken_.front()};
+    std::uint32_t near = far.slot;
+    std::uint32_t at = far.slot;
     for (std::size_t i = 0; i < 2 * warmUpLead && far.slot != endOfBatch; ++i) {
         if (i == warmUpLead)
-            near = far;
+            near = far.slot;
         advance(far);
     }
-    while (at.slot != endOfBatch) {
+    while (at != endOfBatch) {
         if (far.slot != endOfBatch) {
             if (const Task& task = tasks_[far.slot]; task.owner) {
                 prefetch(task.innermost.address(), 2 * cacheLine);
                 prefetch(task.owner, sizeof(Component) + 2 * cacheLine);
             }
             advance(far);
-            if (const Task& task = tasks_[near.slot]; task.owner)
+            if (const Task& task = tasks_[near]; task.owner)
                 prefetch(&task.owner->object(), sizeof(Object));
-            advance(near);
+            near = tasks_[near].next;
         }
-        const std::uint32_t slot = at.slot;
+        const std::uint32_t slot = at;
         Task& task = tasks_[slot];
         // Taken before the routine runs, since it will chain itself anew when it waits again.
-        at.slot = std::exchange(task.next, awake);
-        settle(at);
+        at = std::exchange(task.next, awake);
         if (task.owner)
             run(slot);
         else

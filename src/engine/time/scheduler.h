@@ -93,14 +93,14 @@ private:
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
 
-    /// A place in this frame's woken batches.
-    struct Walk {
+    /// The place of the walk that goes furthest ahead through this frame's woken batches.
+    struct Lead {
         std::size_t batch;
         std::uint32_t slot;
     };
-    /// Past the end of a batch, on to the first routine of the next; `endOfBatch` after the last.
-    void settle(Walk& walk) const;
-    void advance(Walk& walk) const;
+    /// On to the next routine, past the end of a batch to the first routine of the next; `endOfBatch` after the last.
+    /// The end of the batch passed is chained to that routine, so that the walks behind follow one chain.
+    void advance(Lead& lead);
     void resumeWoken();
     void release(std::uint32_t slot);
     /// Gives the slot out again.
