@@ -72,18 +72,19 @@ void Scheduler::resume(RoutineHandle handle) {
     if (!isRunning(handle))
         return;
     Scheduler* const outerScheduler = std::exchange(resuming, this);
-    run(handle);
+    const std::uint32_t outer = executing_;
+    run(handle.slot_);
+    executing_ = outer;
     resuming = outerScheduler;
 }
 
-// Inlined into the loop over a frame's due routines, where most resumes happen.
-[[gnu::always_inline]] inline void Scheduler::run(RoutineHandle handle) {
-    const RoutineHandle outer = std::exchange(executing_, handle);
-    std::exchange(tasks_[handle.slot_].innermost, nullptr).resume();
-    executing_ = outer;
+// Inlined into the loops over a frame's due routines, where most resumes happen.
+[[gnu::always_inline]] inline void Scheduler::run(std::uint32_t slot) {
+    executing_ = slot;
+    std::exchange(tasks_[slot].innermost, nullptr).resume();
     // Looked up again: the routine may have started others, and so moved the tasks.
-    if (const Task& task = tasks_[handle.slot_]; task.next == stopping || task.routine.frame_.done()) [[unlikely]]
-        end(handle.slot_);
+    if (!tasks_[slot].innermost) [[unlikely]]
+        end(slot);
 }
 
 void Scheduler::end(std::uint32_t slot) {
@@ -132,37 +133,38 @@ void Scheduler::recycle(std::uint32_t slot) {
 
 // Inlined into the wait itself, which calls nothing else.
 [[gnu::always_inline]] inline void Scheduler::suspend(std::coroutine_handle<> innermost, Wait wait) {
-    Task& task = tasks_[executing_.slot_];
-    task.innermost = innermost;
-    // It ends as soon as it is back in `resume`.
+    Task& task = tasks_[executing_];
+    // Left without a place of waking, it ends as soon as it is back from its resume.
     if (task.next == stopping)
         return;
+    task.innermost = innermost;
+    // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first. It holds
+    // no wait short enough to sleep one frame, so that test can come after.
+    if (OpenBatch* open = lastJoined_; open && open->holds(wait))
+        join(*open, task);
+    else
+        waitOtherwise(wait);
+}
+
+// A batch is opened with the task that opens it as its last, so that joining needs no test for an empty batch.
+[[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
+    tasks_[open.last].next = executing_;
+    task.next = endOfBatch;
+    open.last = executing_;
+}
+
+void Scheduler::waitOtherwise(Wait wait) {
     if (wait.duration <= 2 * tolerance) {
         sleepOneFrame();
         return;
     }
-    // Routines that wake together mostly wait alike again, so the batch that the last one joined comes first.
-    if (OpenBatch* open = lastJoined_; open && open->holds(wait))
-        join(*open, task);
-    else
-        joinAnother(wait);
-}
-
-[[gnu::always_inline]] inline void Scheduler::join(OpenBatch& open, Task& task) {
-    if (open.last != endOfBatch)
-        tasks_[open.last].next = executing_.slot_;
-    task.next = endOfBatch;
-    open.last = executing_.slot_;
+    OpenBatch& open = openBatchFor(wait);
+    join(open, tasks_[executing_]);
     lastJoined_ = &open;
 }
 
-void Scheduler::joinAnother(Wait wait) {
-    OpenBatch& open = openBatchFor(wait);
-    join(open, tasks_[executing_.slot_]);
-}
-
 void Scheduler::sleepOneFrame() {
-    nextFrame_.push_back(executing_);
+    nextFrame_.push_back(handleOf(executing_));
 }
 
 void Wait::await_suspend(std::coroutine_handle<> routine) const {
@@ -180,9 +182,9 @@ Scheduler::OpenBatch& Scheduler::openBatchFor(Wait wait) {
     const double now = wait.realTime ? Time::clock_.real : Time::clock_.game;
     const double time = std::isnan(wait.duration) ? std::numeric_limits<double>::infinity() : now + wait.duration;
     Alarms& alarms = wait.realTime ? realAlarms_ : gameAlarms_;
-    alarms.push_back({time, ++alarmCount_, executing_.slot_});
+    alarms.push_back({time, ++alarmCount_, executing_});
     std::push_heap(alarms.begin(), alarms.end(), std::greater<>());
-    open = {wait, endOfBatch, frame_};
+    open = {wait, executing_, frame_};
     return open;
 }
 
@@ -220,45 +222,44 @@ void Scheduler::wake(Alarms& alarms, double now) {
         prefetch(&task->owner->object(), sizeof(Object));
 }
 
-void Scheduler::settle(Walk& walk) const {
-    while (walk.slot == endOfBatch && ++walk.batch < woken_.size())
-        walk.slot = woken_[walk.batch];
+// Inlined into the walk, which it would otherwise leave for every routine.
+[[gnu::always_inline]] inline void Scheduler::advance(Lead& lead) {
+    std::uint32_t& next = tasks_[lead.slot].next;
+    if (next == endOfBatch && ++lead.batch < woken_.size())
+        next = woken_[lead.batch];
+    lead.slot = next;
 }
 
-void Scheduler::advance(Walk& walk) const {
-    walk.slot = tasks_[walk.slot].next;
-    settle(walk);
-}
-
-// The chains are walked one after another. Two walks go ahead, by which the frames and components, and then the
-// objects, of the routines there are sent for, as with the routines due for the next frame.
+// Two walks go ahead, by which the frames and components, and then the objects, of the routines there are sent for, as
+// with the routines due for the next frame.
 void Scheduler::resumeWoken() {
-    Walk at{0, woken_.empty() ? endOfBatch : woken_.front()};
-    Walk near = at;
-    Walk far = at;
+    if (woken_.empty())
+        return;
+    Lead far{0, woken_.front()};
+    std::uint32_t near = far.slot;
+    std::uint32_t at = far.slot;
     for (std::size_t i = 0; i < 2 * warmUpLead && far.slot != endOfBatch; ++i) {
         if (i == warmUpLead)
-            near = far;
+            near = far.slot;
         advance(far);
     }
-    while (at.slot != endOfBatch) {
+    while (at != endOfBatch) {
         if (far.slot != endOfBatch) {
             if (const Task& task = tasks_[far.slot]; task.owner) {
                 prefetch(task.innermost.address(), 2 * cacheLine);
                 prefetch(task.owner, sizeof(Component) + 2 * cacheLine);
             }
             advance(far);
-            if (const Task& task = tasks_[near.slot]; task.owner)
+            if (const Task& task = tasks_[near]; task.owner)
                 prefetch(&task.owner->object(), sizeof(Object));
-            advance(near);
+            near = tasks_[near].next;
         }
-        const std::uint32_t slot = at.slot;
+        const std::uint32_t slot = at;
         Task& task = tasks_[slot];
         // Taken before the routine runs, since it will chain itself anew when it waits again.
-        at.slot = std::exchange(task.next, awake);
-        settle(at);
+        at = std::exchange(task.next, awake);
         if (task.owner)
-            run(handleOf(slot));
+            run(slot);
         else
             recycle(slot);
     }
@@ -270,7 +271,7 @@ void Scheduler::resumeDue() {
     for (std::size_t i = 0; i < due_.size(); ++i) {
         warmUpAhead(i);
         if (isRunning(due_[i]))
-            run(due_[i]);
+            run(due_[i].slot_);
     }
     due_.clear();
     resumeWoken();

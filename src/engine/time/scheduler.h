@@ -38,7 +38,8 @@ private:
     /// Half a cache line, since a crowd has thousands.
     struct Task {
         Routine routine;
-        /// Empty while the routine runs.
+        /// Empty while the routine runs, and still empty when it comes back from a resume if it has ended or been
+        /// stopped.
         std::coroutine_handle<> innermost;
         const Component* owner = nullptr;
         std::uint32_t generation = 1;
@@ -77,28 +78,29 @@ private:
 
     /// Puts the routine that is running to sleep; `innermost` is where it will go on.
     void suspend(std::coroutine_handle<> innermost, Wait wait);
-    /// Out of line, like `joinAnother`, so that the usual wait costs no more than it must.
-    [[gnu::noinline]] void sleepOneFrame();
+    void sleepOneFrame();
     /// Chains the running task into a batch.
     void join(OpenBatch& open, Task& task);
-    /// Joins the batch of this frame for a wait that the last routine to wait did not share.
-    [[gnu::noinline]] void joinAnother(Wait wait);
-    /// Resumes a running routine while `resuming` is this scheduler.
-    void run(RoutineHandle handle);
+    /// Sleeps for a wait that the last routine to wait did not share. Out of line, so that the usual wait, which joins
+    /// the batch of the one before it, costs no more than it must.
+    [[gnu::noinline]] void waitOtherwise(Wait wait);
+    /// Resumes a running routine while `resuming` is this scheduler. It does not restore the routine that ran before,
+    /// since only a resume from within a routine has one.
+    void run(std::uint32_t slot);
     /// For a routine that has ended or been stopped after it came back from a resume.
     void end(std::uint32_t slot);
     OpenBatch& openBatchFor(Wait wait);
     void wake(Alarms& alarms, double now);
     void warmUpAhead(std::size_t position) const;
 
-    /// A place in this frame's woken batches.
-    struct Walk {
+    /// The place of the walk that goes furthest ahead through this frame's woken batches.
+    struct Lead {
         std::size_t batch;
         std::uint32_t slot;
     };
-    /// Past the end of a batch, on to the first routine of the next; `endOfBatch` after the last.
-    void settle(Walk& walk) const;
-    void advance(Walk& walk) const;
+    /// On to the next routine, past the end of a batch to the first routine of the next; `endOfBatch` after the last.
+    /// The end of the batch passed is chained to that routine, so that the walks behind follow one chain.
+    void advance(Lead& lead);
     void resumeWoken();
     void release(std::uint32_t slot);
     /// Gives the slot out again.
@@ -107,7 +109,8 @@ private:
 
     std::vector<Task> tasks_;
     std::vector<std::uint32_t> freeTasks_;
-    RoutineHandle executing_;
+    /// The slot of the routine that is running, if one is.
+    std::uint32_t executing_ = 0;
 
     std::array<OpenBatch, openBatchPlaces> openBatches_{};
     long frame_ = 0;
