@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvanth {
 
@@ -144,9 +145,11 @@ void Animator::advance() {
     if (over_)
         return;
     time_ += speed * (realTime ? Time::realDelta() : Time::delta());
-    if (playing_.loops() && playing_.length() > 0)
-        time_ = std::fmod(time_, playing_.length());
-    else if (time_ >= playing_.length())
+    if (playing_.loops() && playing_.length() > 0) {
+        // The remainder of a time inside the clip is that time itself, so only a time past an end is divided.
+        if (std::abs(time_) >= playing_.length())
+            time_ = std::fmod(time_, playing_.length());
+    } else if (time_ >= playing_.length())
         over_ = stirred_ = true;
     show();
 }
