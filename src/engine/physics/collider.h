@@ -6,6 +6,7 @@
 #include "engine/physics/contact_filter.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 #include <memory>
 #include <span>
@@ -51,7 +52,8 @@ public:
         return shapes_ ? std::span<const Shape>(*shapes_) : std::span<const Shape>();
     }
     /// False only if no piece of it overlaps the area, which it tells without working the pieces out after a mere move
-    /// of its object, when that has no parent: then the pieces keep their shape and are only shifted.
+    /// of its object, when that has no parent: then the pieces keep their shape and are only shifted. Inline, since a
+    /// listener's look through a crowd of moved bullets asks it of each of them in every step.
     bool mayOverlap(const Bounds& area) const { return shapesKnown_ || !shiftable_ || shiftedBoundsOverlap(area); }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
@@ -71,7 +73,22 @@ private:
     friend class Solver;
 
     void workOutShapes() const;
-    bool shiftedBoundsOverlap(const Bounds& area) const;
+    /// Only once a piece is looked for after a move, since most are worked out anew before that.
+    void workOutReach() const;
+    bool shiftedBoundsOverlap(const Bounds& area) const {
+        const Object& holder = object();
+        if (holder.parent() || holder.shapeChanges() != workedChanges_)
+            return true;
+        if (!reachKnown_)
+            workOutReach();
+        const Vec2 at = holder.localPosition().xy();
+        const float slack = (workedMagnitude_ + std::abs(at.x) + std::abs(at.y)) * shiftRounding;
+        return Bounds{at + workedReach_.min, at + workedReach_.max}.widened(slack).overlaps(area);
+    }
+
+    /// Far more than the rounding, relative to the magnitude of the numbers involved, by which shifting a piece differs
+    /// from working it out at its new place.
+    static constexpr float shiftRounding = 1e-5f;
 
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
@@ -83,9 +100,14 @@ private:
     /// Whether its only piece was worked out while its object had no parent, at `workedAt_` and when the object's
     /// count of changes other than moves stood at `workedChanges_`.
     mutable bool shiftable_ = false;
+    mutable bool reachKnown_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
     mutable Vec2 workedAt_;
+    /// Once `reachKnown_`, the bounds of that piece as seen from `workedAt_`, and the sum of the magnitudes of that
+    /// place and of the bounds' corners, plus one: what a test of the shifted bounds needs, worked out once.
+    mutable Bounds workedReach_;
+    mutable float workedMagnitude_ = 0;
     /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
     mutable Shape onlyShape_;
     /// Otherwise all of them, held apart so that the many colliders of one piece stay small. Null for the kinds of one.

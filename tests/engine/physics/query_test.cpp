@@ -2,13 +2,16 @@
 
 #include "engine/math/random.h"
 
+#include <cmath>
 #include <limits>
 
 namespace korvanth {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using Queries = PhysicsFixture;
 
@@ -125,6 +128,28 @@ TEST_F(Queries, AgreeWithLookingAtEveryColliderWhetherTheirLayerIsReadOftenOrSel
             std::erase_if(expected, [&](Collider* one) { return !one->bounds().overlaps(area); });
             ASSERT_EQ(Physics::overlapArea(area), expected) << reads;
         }
+    }
+}
+
+// A moved collider that nobody has asked of since is judged by its piece shifted along, which rounds otherwise than the
+// piece worked out at its new place, and most so far from the origin: an area that reaches a hair into it must find it.
+TEST_F(Queries, FindAMovedColliderFarFromTheOriginByAHair) {
+    // Where the spacing of floats doubles, so that a piece that moves across rounds its corners on another grid.
+    const auto farAway = [] { return Vec2{Random::range(32767.f, 32769.f), Random::range(-16385.f, -16383.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 50; ++i)
+        crowd.push_back(&box("One", farAway(), Vec2{1, 1} * Random::range(0.01f, 3.f)));
+    for (int round = 0; round < 200; ++round) {
+        steps(1);
+        Collider& moved = *Random::pick(crowd);
+        moved.object().moveBy({Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)});
+        const Bounds now = moved.bounds();
+        const Vec2 aboveRight{std::nextafter(now.max.x, 0.f), std::nextafter(now.max.y, -1e9f)};
+        const Vec2 belowLeft{std::nextafter(now.min.x, 1e9f), std::nextafter(now.min.y, 0.f)};
+        EXPECT_THAT(Physics::overlapArea({aboveRight, aboveRight + Vec2{1, 1}}), Contains(&moved)) << round;
+        EXPECT_THAT(Physics::overlapArea({belowLeft - Vec2{1, 1}, belowLeft}), Contains(&moved)) << round;
+        const Vec2 outside{now.max.x, now.min.y - 1};
+        EXPECT_THAT(Physics::overlapArea({outside, outside + Vec2{1, 1}}), Not(Contains(&moved)));
     }
 }
 
