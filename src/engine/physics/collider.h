@@ -51,10 +51,9 @@ public:
             return {&onlyShape_, 1};
         return shapes_ ? std::span<const Shape>(*shapes_) : std::span<const Shape>();
     }
-    /// False only if no piece of it overlaps the area, which it tells without working the pieces out after a mere move
-    /// of its object, when that has no parent: then the pieces keep their shape and are only shifted. Inline, since a
-    /// listener's look through a crowd of moved bullets asks it of each of them in every step.
-    bool mayOverlap(const Bounds& area) const { return shapesKnown_ || !shiftable_ || shiftedBoundsOverlap(area); }
+    /// False only if no piece of it overlaps the area, which it tells without working the pieces out if it is only
+    /// shifted. Inline, since a listener's look through a crowd of moved bullets asks it of each of them in every step.
+    bool mayOverlap(const Bounds& area) const { return !isShifted() || shiftedBounds().overlaps(area); }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
 
@@ -73,18 +72,24 @@ private:
     friend class Solver;
 
     void workOutShapes() const;
-    /// Only once a piece is looked for after a move, since most are worked out anew before that.
-    void workOutReach() const;
-    bool shiftedBoundsOverlap(const Bounds& area) const {
+    /// Whether its pieces are only shifted since they were worked out: after a mere move of its object, when that has
+    /// no parent. Then `shiftedBounds` encloses them without working them out.
+    bool isShifted() const {
+        if (shapesKnown_ || !shiftable_)
+            return false;
         const Object& holder = object();
-        if (holder.parent() || holder.shapeChanges() != workedChanges_)
-            return true;
+        return !holder.parent() && holder.shapeChanges() == workedChanges_;
+    }
+    /// A little more than the bounds of its only piece where it is now, for a collider that `isShifted`.
+    Bounds shiftedBounds() const {
         if (!reachKnown_)
             workOutReach();
-        const Vec2 at = holder.localPosition().xy();
+        const Vec2 at = object().localPosition().xy();
         const float slack = (workedMagnitude_ + std::abs(at.x) + std::abs(at.y)) * shiftRounding;
-        return Bounds{at + workedReach_.min, at + workedReach_.max}.widened(slack).overlaps(area);
+        return Bounds{at + workedReach_.min, at + workedReach_.max}.widened(slack);
     }
+    /// Once after each working out of the piece, at the first need, since many pieces are worked out anew before any.
+    void workOutReach() const;
 
     /// Far more than the rounding, relative to the magnitude of the numbers involved, by which shifting a piece differs
     /// from working it out at its new place.

@@ -153,6 +153,38 @@ TEST_F(Queries, FindAMovedColliderFarFromTheOriginByAHair) {
     }
 }
 
+// A collider that asks after a mere move gathers what lies near its shifted bounds before it works out its piece: what
+// it finds must be what its piece as it is now overlaps, also where two are laid edge to edge or a hair apart.
+TEST_F(Queries, AMovedColliderFindsWhatItsPieceAsItIsNowOverlaps) {
+    const auto farAway = [] { return Vec2{Random::range(32767.f, 32769.f), Random::range(-16385.f, -16383.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back(&box("One", farAway(), Vec2{1, 1} * Random::range(0.01f, 1.f)));
+    const auto pieceOf = [](const Collider& collider) {
+        std::vector<Shape> pieces;
+        collider.addShapes(pieces);
+        return pieces.front();
+    };
+    std::array<Collider*, 60> found{};
+    for (int round = 0; round < 400; ++round) {
+        if (round % 3 == 0)
+            steps(1);
+        auto& asking = static_cast<BoxCollider&>(*Random::pick(crowd));
+        const auto& other = static_cast<const BoxCollider&>(*Random::pick(crowd));
+        if (round % 2 == 0)
+            asking.object().moveBy({Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)});
+        else // Beside the other one, edge to edge as far as rounding allows.
+            asking.object().moveTo(other.object().position().xy() +
+                                   Vec2{(asking.size().x + other.size().x) / 2, Random::range(-0.1f, 0.1f)});
+        std::vector<Collider*> expected;
+        for (Collider* one : crowd)
+            if (one != &asking && overlap(pieceOf(asking), pieceOf(*one)))
+                expected.push_back(one);
+        const std::size_t count = asking.overlap({}, found);
+        ASSERT_EQ(std::vector(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count)), expected) << round;
+    }
+}
+
 TEST_F(Queries, ARayReportsTheNearestSurfaceThatItMayMeet) {
     BoxCollider& caster = box("Caster", {0.7f, 0});
     box("Ghost", {2, 0}).setIsTrigger(true);
