@@ -72,10 +72,15 @@ void Collider::workOutShapes() const {
     if (const int count = workOutPiece(onlyShape_); count >= 0) {
         onePiece_ = count == 1;
         const Object& holder = object();
-        shiftable_ = onePiece_ && keepsShapes_ && !holder.parent();
+        const Object* parent = holder.parent();
+        shiftable_ = onePiece_ && keepsShapes_ && !(parent && parent->parent());
         reachKnown_ = false;
-        workedAt_ = holder.localPosition().xy();
+        workedAt_ = carrier().localPosition().xy();
         workedChanges_ = holder.shapeChanges();
+        if (parent) {
+            workedParentChanges_ = parent->shapeChanges();
+            workedOnParent_ = holder.localPosition().xy();
+        }
         return;
     }
     shiftable_ = false;

@@ -72,19 +72,29 @@ private:
     friend class Solver;
 
     void workOutShapes() const;
-    /// Whether its pieces are only shifted since they were worked out: after a mere move of its object, when that has
-    /// no parent. Then `shiftedBounds` encloses them without working them out.
+    /// Whether its pieces are only shifted since they were worked out: after a mere move of its object without a
+    /// parent, or of the parent without a parent that its object sits still on, such as an enemy's hit box. Then
+    /// `shiftedBounds` encloses them without working them out.
     bool isShifted() const {
         if (shapesKnown_ || !shiftable_)
             return false;
         const Object& holder = object();
-        return !holder.parent() && holder.shapeChanges() == workedChanges_;
+        if (holder.shapeChanges() != workedChanges_)
+            return false;
+        const Object* parent = holder.parent();
+        return !parent || (!parent->parent() && parent->shapeChanges() == workedParentChanges_ &&
+                           holder.localPosition().xy() == workedOnParent_);
+    }
+    /// The object that a collider that `isShifted` moves with.
+    const Object& carrier() const {
+        const Object* parent = object().parent();
+        return parent ? *parent : object();
     }
     /// A little more than the bounds of its only piece where it is now, for a collider that `isShifted`.
     Bounds shiftedBounds() const {
         if (!reachKnown_)
             workOutReach();
-        const Vec2 at = object().localPosition().xy();
+        const Vec2 at = carrier().localPosition().xy();
         const float slack = (workedMagnitude_ + std::abs(at.x) + std::abs(at.y)) * shiftRounding;
         return Bounds{at + workedReach_.min, at + workedReach_.max}.widened(slack);
     }
@@ -102,8 +112,9 @@ private:
     bool keepsShapes_;
     mutable bool shapesKnown_ = false;
     mutable bool onePiece_ = false;
-    /// Whether its only piece was worked out while its object had no parent, at `workedAt_` and when the object's
-    /// count of changes other than moves stood at `workedChanges_`.
+    /// Whether its only piece was worked out while its object had no parent, or a parent without one, with the object
+    /// or that parent at `workedAt_`, when the object's count of changes other than moves stood at `workedChanges_`,
+    /// and the parent's at `workedParentChanges_` with the object at `workedOnParent_` on it.
     mutable bool shiftable_ = false;
     mutable bool reachKnown_ = false;
     /// Changes with the layer and with the line of parents.
@@ -127,6 +138,8 @@ private:
     int placeAmongListening_ = -1;
     int contactCount_ = 0;
     mutable std::uint32_t workedChanges_ = 0;
+    mutable std::uint32_t workedParentChanges_ = 0;
+    mutable Vec2 workedOnParent_;
     Rigidbody* settledBody_ = nullptr;
 };
 

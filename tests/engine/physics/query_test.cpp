@@ -15,6 +15,13 @@ using testing::Not;
 
 using Queries = PhysicsFixture;
 
+/// Worked out anew, as a query must see it.
+Shape pieceOf(const Collider& collider) {
+    std::vector<Shape> pieces;
+    collider.addShapes(pieces);
+    return pieces.front();
+}
+
 TEST_F(Queries, SeeEveryChangeAtOnceWhilePaused) {
     Time::setScale(0);
     steps(1);
@@ -160,11 +167,6 @@ TEST_F(Queries, AMovedColliderFindsWhatItsPieceAsItIsNowOverlaps) {
     std::vector<Collider*> crowd;
     for (int i = 0; i < 60; ++i)
         crowd.push_back(&box("One", farAway(), Vec2{1, 1} * Random::range(0.01f, 1.f)));
-    const auto pieceOf = [](const Collider& collider) {
-        std::vector<Shape> pieces;
-        collider.addShapes(pieces);
-        return pieces.front();
-    };
     std::array<Collider*, 60> found{};
     for (int round = 0; round < 400; ++round) {
         if (round % 3 == 0)
@@ -181,6 +183,48 @@ TEST_F(Queries, AMovedColliderFindsWhatItsPieceAsItIsNowOverlaps) {
             if (one != &asking && overlap(pieceOf(asking), pieceOf(*one)))
                 expected.push_back(one);
         const std::size_t count = asking.overlap({}, found);
+        ASSERT_EQ(std::vector(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count)), expected) << round;
+    }
+}
+
+// A collider on a parent is only shifted while the parent merely moves and the collider's own object sits still on it.
+TEST_F(Queries, AColliderCarriedByAParentIsFoundWhereItIsNow) {
+    const auto somewhere = [] { return Vec2{Random::range(-4.f, 4.f), Random::range(-4.f, 4.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        Object& carrier = Object::create("Carrier");
+        carrier.moveTo(somewhere());
+        BoxCollider& hitBox = box("HitBox", {}, {0.5f, 0.2f});
+        hitBox.object().setParent(&carrier);
+        hitBox.object().setLocalPosition({0.3f, 0, 0});
+        crowd.push_back(&hitBox);
+    }
+    std::array<Collider*, 40> found{};
+    for (int round = 0; round < 300; ++round) {
+        steps(1); // Read seldom, the layer is looked through.
+        Collider& moved = *Random::pick(crowd);
+        Object& carrier = *moved.object().parent();
+        switch (round % 5) {
+        case 0:
+            carrier.setRotation(carrier.rotation() + 90);
+            break;
+        case 1:
+            moved.object().setLocalPosition({Random::range(-1.f, 1.f), 0, 0});
+            break;
+        case 2:
+            carrier.setLocalScale({Random::range(0.5f, 2.f), 1, 1});
+            break;
+        default:
+            carrier.moveTo(somewhere());
+        }
+        const Bounds area = Bounds::around(somewhere(), {1, 1});
+        std::vector<Collider*> expected = crowd;
+        std::erase_if(expected, [&](Collider* one) { return !overlap(Shape::box(area), pieceOf(*one)); });
+        ASSERT_EQ(Physics::overlapArea(area), expected) << round;
+        expected = crowd;
+        std::erase_if(expected,
+                      [&](Collider* one) { return one == &moved || !overlap(pieceOf(*one), pieceOf(moved)); });
+        const std::size_t count = moved.overlap({}, found);
         ASSERT_EQ(std::vector(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count)), expected) << round;
     }
 }
