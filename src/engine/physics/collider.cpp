@@ -72,9 +72,15 @@ void Collider::workOutShapes() const {
     if (const int count = workOutPiece(onlyShape_); count >= 0) {
         onePiece_ = count == 1;
         const Object& holder = object();
-        shiftable_ = onePiece_ && keepsShapes_ && !holder.parent();
-        workedAt_ = holder.localPosition().xy();
+        const Object* parent = holder.parent();
+        shiftable_ = onePiece_ && keepsShapes_ && !(parent && parent->parent());
+        reachKnown_ = false;
+        workedAt_ = carrier().localPosition().xy();
         workedChanges_ = holder.shapeChanges();
+        if (parent) {
+            workedParentChanges_ = parent->shapeChanges();
+            workedOnParent_ = holder.localPosition().xy();
+        }
         return;
     }
     shiftable_ = false;
@@ -93,18 +99,12 @@ void Collider::workOutShapes() const {
     shapes_->assign(pieces.begin(), pieces.end());
 }
 
-bool Collider::shiftedBoundsOverlap(const Bounds& area) const {
-    const Object& holder = object();
-    if (holder.parent() || holder.shapeChanges() != workedChanges_)
-        return true;
-    const Vec2 at = holder.localPosition().xy();
-    const Vec2 shift = at - workedAt_;
-    const Bounds before = onlyShape_.bounds();
-    // Far more than the rounding by which shifting the piece differs from working it out at its new place.
-    constexpr float rounding = 1e-5f;
-    const float magnitude = std::abs(at.x) + std::abs(at.y) + std::abs(workedAt_.x) + std::abs(workedAt_.y) +
-                            (before.max.x - before.min.x) + (before.max.y - before.min.y) + 1;
-    return Bounds{before.min + shift, before.max + shift}.widened(magnitude * rounding).overlaps(area);
+void Collider::workOutReach() const {
+    const Bounds bounds = onlyShape_.bounds();
+    workedReach_ = {bounds.min - workedAt_, bounds.max - workedAt_};
+    workedMagnitude_ = std::abs(workedAt_.x) + std::abs(workedAt_.y) + std::abs(bounds.min.x) + std::abs(bounds.min.y) +
+                       std::abs(bounds.max.x) + std::abs(bounds.max.y) + 1;
+    reachKnown_ = true;
 }
 
 Rigidbody* Collider::body() const {

@@ -6,6 +6,7 @@
 #include "engine/physics/contact_filter.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 #include <memory>
 #include <span>
@@ -50,9 +51,9 @@ public:
             return {&onlyShape_, 1};
         return shapes_ ? std::span<const Shape>(*shapes_) : std::span<const Shape>();
     }
-    /// False only if no piece of it overlaps the area, which it tells without working the pieces out after a mere move
-    /// of its object, when that has no parent: then the pieces keep their shape and are only shifted.
-    bool mayOverlap(const Bounds& area) const { return shapesKnown_ || !shiftable_ || shiftedBoundsOverlap(area); }
+    /// False only if no piece of it overlaps the area, which it tells without working the pieces out if it is only
+    /// shifted. Inline, since a listener's look through a crowd of moved bullets asks it of each of them in every step.
+    bool mayOverlap(const Bounds& area) const { return !isShifted() || shiftedBounds().overlaps(area); }
     /// For large solid ground: edges in the world that bodies slide along in place of the pieces.
     virtual void addOutline(std::vector<OutlineEdge>& /*edges*/) const {}
 
@@ -71,7 +72,38 @@ private:
     friend class Solver;
 
     void workOutShapes() const;
-    bool shiftedBoundsOverlap(const Bounds& area) const;
+    /// Whether its pieces are only shifted since they were worked out: after a mere move of its object without a
+    /// parent, or of the parent without a parent that its object sits still on, such as an enemy's hit box. Then
+    /// `shiftedBounds` encloses them without working them out.
+    bool isShifted() const {
+        if (shapesKnown_ || !shiftable_)
+            return false;
+        const Object& holder = object();
+        if (holder.shapeChanges() != workedChanges_)
+            return false;
+        const Object* parent = holder.parent();
+        return !parent || (!parent->parent() && parent->shapeChanges() == workedParentChanges_ &&
+                           holder.localPosition().xy() == workedOnParent_);
+    }
+    /// The object that a collider that `isShifted` moves with.
+    const Object& carrier() const {
+        const Object* parent = object().parent();
+        return parent ? *parent : object();
+    }
+    /// A little more than the bounds of its only piece where it is now, for a collider that `isShifted`.
+    Bounds shiftedBounds() const {
+        if (!reachKnown_)
+            workOutReach();
+        const Vec2 at = carrier().localPosition().xy();
+        const float slack = (workedMagnitude_ + std::abs(at.x) + std::abs(at.y)) * shiftRounding;
+        return Bounds{at + workedReach_.min, at + workedReach_.max}.widened(slack);
+    }
+    /// Once after each working out of the piece, at the first need, since many pieces are worked out anew before any.
+    void workOutReach() const;
+
+    /// Far more than the rounding, relative to the magnitude of the numbers involved, by which shifting a piece differs
+    /// from working it out at its new place.
+    static constexpr float shiftRounding = 1e-5f;
 
     /// Null unless it is running.
     PhysicsWorld* world_ = nullptr;
@@ -80,12 +112,18 @@ private:
     bool keepsShapes_;
     mutable bool shapesKnown_ = false;
     mutable bool onePiece_ = false;
-    /// Whether its only piece was worked out while its object had no parent, at `workedAt_` and when the object's
-    /// count of changes other than moves stood at `workedChanges_`.
+    /// Whether its only piece was worked out while its object had no parent, or a parent without one, with the object
+    /// or that parent at `workedAt_`, when the object's count of changes other than moves stood at `workedChanges_`,
+    /// and the parent's at `workedParentChanges_` with the object at `workedOnParent_` on it.
     mutable bool shiftable_ = false;
+    mutable bool reachKnown_ = false;
     /// Changes with the layer and with the line of parents.
     unsigned lineage_ = 0;
     mutable Vec2 workedAt_;
+    /// Once `reachKnown_`, the bounds of that piece as seen from `workedAt_`, and the sum of the magnitudes of that
+    /// place and of the bounds' corners, plus one: what a test of the shifted bounds needs, worked out once.
+    mutable Bounds workedReach_;
+    mutable float workedMagnitude_ = 0;
     /// Most colliders are one piece, kept here, next to what a query reads of the collider anyway.
     mutable Shape onlyShape_;
     /// Otherwise all of them, held apart so that the many colliders of one piece stay small. Null for the kinds of one.
@@ -100,6 +138,8 @@ private:
     int placeAmongListening_ = -1;
     int contactCount_ = 0;
     mutable std::uint32_t workedChanges_ = 0;
+    mutable std::uint32_t workedParentChanges_ = 0;
+    mutable Vec2 workedOnParent_;
     Rigidbody* settledBody_ = nullptr;
 };
 

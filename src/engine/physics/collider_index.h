@@ -75,6 +75,11 @@ private:
     void file(const Collider& collider);
     template <class Accept>
     void collect(const Shape& shape, LayerMask layers, Accept accept);
+    /// Most colliders that ask after a mere move find nothing near, and then their piece is not worked out at all: the
+    /// pieces near a little more than its shifted bounds are gathered first, and only if there are any is it worked
+    /// out and are they held against it as usual.
+    template <class Accept>
+    std::span<Collider* const> overlappingShifted(const Collider& collider, LayerMask layers, Accept accept);
     /// Most queries find one collider or none, and then there is nothing to sort.
     std::span<Collider* const> sortFound() {
         if (found_.size() > 1)
@@ -87,6 +92,7 @@ private:
     LayerMask usedLayers_{0};
     /// Kept between calls, so that a query allocates nothing.
     std::vector<Collider*> found_;
+    std::vector<std::pair<Collider*, const Shape*>> near_;
 };
 
 template <class Visitor>
@@ -142,8 +148,31 @@ template <class Accept>
 std::span<Collider* const> ColliderIndex::overlapping(const Collider& collider, LayerMask layers, Accept accept) {
     found_.clear();
     fileAsking(collider);
+    const auto others = [&](const Collider& other) { return &other != &collider && accept(other); };
+    if (collider.isShifted())
+        return overlappingShifted(collider, layers, others);
     for (const Shape& shape : collider.shapes())
-        collect(shape, layers, [&](const Collider& other) { return &other != &collider && accept(other); });
+        collect(shape, layers, others);
+    return sortFound();
+}
+
+template <class Accept>
+std::span<Collider* const> ColliderIndex::overlappingShifted(const Collider& collider, LayerMask layers,
+                                                             Accept accept) {
+    near_.clear();
+    forEachNear(collider.shiftedBounds(), layers, [&](Collider& candidate, const Shape& piece) {
+        if (accept(candidate))
+            near_.emplace_back(&candidate, &piece);
+    });
+    if (near_.empty())
+        return found_;
+    // Only the asking collider is worked out here, which moves no piece that was gathered.
+    for (const Shape& shape : collider.shapes()) {
+        const Bounds area = shape.bounds();
+        for (const auto& [candidate, piece] : near_)
+            if (piece->bounds().overlaps(area) && overlap(shape, *piece))
+                found_.push_back(candidate);
+    }
     return sortFound();
 }
 

@@ -2,15 +2,25 @@
 
 #include "engine/math/random.h"
 
+#include <cmath>
 #include <limits>
 
 namespace korvanth {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using Queries = PhysicsFixture;
+
+/// Worked out anew, as a query must see it.
+Shape pieceOf(const Collider& collider) {
+    std::vector<Shape> pieces;
+    collider.addShapes(pieces);
+    return pieces.front();
+}
 
 TEST_F(Queries, SeeEveryChangeAtOnceWhilePaused) {
     Time::setScale(0);
@@ -125,6 +135,97 @@ TEST_F(Queries, AgreeWithLookingAtEveryColliderWhetherTheirLayerIsReadOftenOrSel
             std::erase_if(expected, [&](Collider* one) { return !one->bounds().overlaps(area); });
             ASSERT_EQ(Physics::overlapArea(area), expected) << reads;
         }
+    }
+}
+
+// A moved collider that nobody has asked of since is judged by its piece shifted along, which rounds otherwise than the
+// piece worked out at its new place, and most so far from the origin: an area that reaches a hair into it must find it.
+TEST_F(Queries, FindAMovedColliderFarFromTheOriginByAHair) {
+    // Where the spacing of floats doubles, so that a piece that moves across rounds its corners on another grid.
+    const auto farAway = [] { return Vec2{Random::range(32767.f, 32769.f), Random::range(-16385.f, -16383.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 50; ++i)
+        crowd.push_back(&box("One", farAway(), Vec2{1, 1} * Random::range(0.01f, 3.f)));
+    for (int round = 0; round < 200; ++round) {
+        steps(1);
+        Collider& moved = *Random::pick(crowd);
+        moved.object().moveBy({Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)});
+        const Bounds now = moved.bounds();
+        const Vec2 aboveRight{std::nextafter(now.max.x, 0.f), std::nextafter(now.max.y, -1e9f)};
+        const Vec2 belowLeft{std::nextafter(now.min.x, 1e9f), std::nextafter(now.min.y, 0.f)};
+        EXPECT_THAT(Physics::overlapArea({aboveRight, aboveRight + Vec2{1, 1}}), Contains(&moved)) << round;
+        EXPECT_THAT(Physics::overlapArea({belowLeft - Vec2{1, 1}, belowLeft}), Contains(&moved)) << round;
+        const Vec2 outside{now.max.x, now.min.y - 1};
+        EXPECT_THAT(Physics::overlapArea({outside, outside + Vec2{1, 1}}), Not(Contains(&moved)));
+    }
+}
+
+// A collider that asks after a mere move gathers what lies near its shifted bounds before it works out its piece: what
+// it finds must be what its piece as it is now overlaps, also where two are laid edge to edge or a hair apart.
+TEST_F(Queries, AMovedColliderFindsWhatItsPieceAsItIsNowOverlaps) {
+    const auto farAway = [] { return Vec2{Random::range(32767.f, 32769.f), Random::range(-16385.f, -16383.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 60; ++i)
+        crowd.push_back(&box("One", farAway(), Vec2{1, 1} * Random::range(0.01f, 1.f)));
+    std::array<Collider*, 60> found{};
+    for (int round = 0; round < 400; ++round) {
+        if (round % 3 == 0)
+            steps(1);
+        auto& asking = static_cast<BoxCollider&>(*Random::pick(crowd));
+        const auto& other = static_cast<const BoxCollider&>(*Random::pick(crowd));
+        if (round % 2 == 0)
+            asking.object().moveBy({Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)});
+        else // Beside the other one, edge to edge as far as rounding allows.
+            asking.object().moveTo(other.object().position().xy() +
+                                   Vec2{(asking.size().x + other.size().x) / 2, Random::range(-0.1f, 0.1f)});
+        std::vector<Collider*> expected;
+        for (Collider* one : crowd)
+            if (one != &asking && overlap(pieceOf(asking), pieceOf(*one)))
+                expected.push_back(one);
+        const std::size_t count = asking.overlap({}, found);
+        ASSERT_EQ(std::vector(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count)), expected) << round;
+    }
+}
+
+// A collider on a parent is only shifted while the parent merely moves and the collider's own object sits still on it.
+TEST_F(Queries, AColliderCarriedByAParentIsFoundWhereItIsNow) {
+    const auto somewhere = [] { return Vec2{Random::range(-4.f, 4.f), Random::range(-4.f, 4.f)}; };
+    std::vector<Collider*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        Object& carrier = Object::create("Carrier");
+        carrier.moveTo(somewhere());
+        BoxCollider& hitBox = box("HitBox", {}, {0.5f, 0.2f});
+        hitBox.object().setParent(&carrier);
+        hitBox.object().setLocalPosition({0.3f, 0, 0});
+        crowd.push_back(&hitBox);
+    }
+    std::array<Collider*, 40> found{};
+    for (int round = 0; round < 300; ++round) {
+        steps(1); // Read seldom, the layer is looked through.
+        Collider& moved = *Random::pick(crowd);
+        Object& carrier = *moved.object().parent();
+        switch (round % 5) {
+        case 0:
+            carrier.setRotation(carrier.rotation() + 90);
+            break;
+        case 1:
+            moved.object().setLocalPosition({Random::range(-1.f, 1.f), 0, 0});
+            break;
+        case 2:
+            carrier.setLocalScale({Random::range(0.5f, 2.f), 1, 1});
+            break;
+        default:
+            carrier.moveTo(somewhere());
+        }
+        const Bounds area = Bounds::around(somewhere(), {1, 1});
+        std::vector<Collider*> expected = crowd;
+        std::erase_if(expected, [&](Collider* one) { return !overlap(Shape::box(area), pieceOf(*one)); });
+        ASSERT_EQ(Physics::overlapArea(area), expected) << round;
+        expected = crowd;
+        std::erase_if(expected,
+                      [&](Collider* one) { return one == &moved || !overlap(pieceOf(*one), pieceOf(moved)); });
+        const std::size_t count = moved.overlap({}, found);
+        ASSERT_EQ(std::vector(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count)), expected) << round;
     }
 }
 
