@@ -31,6 +31,10 @@ void Object::updatePlacement() const {
     placementStale_ = false;
 }
 
+Affine Object::workedOutToWorld() const {
+    return parent_->localToWorldNow() * Affine::from(localPosition_, localTurn_, localScale_);
+}
+
 void Object::transformChanged() {
     placementStale_ = true;
     for (Component* watcher : transformWatchers_)
