@@ -160,6 +160,8 @@ private:
     /// The local position that puts the object at a position in the world.
     Vec3 belowParent(Vec3 position) const;
     void transformChanged();
+    /// Kept out of `transformChanged`, whose common case then saves no registers.
+    [[gnu::noinline]] void tellWatchersAndChildren();
     void attachTo(Object* parent);
     Component& attach(const ComponentType& type, std::string label);
     void detach(const Component& component);
