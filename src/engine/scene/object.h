@@ -78,10 +78,13 @@ public:
     /// The product of the scales from here upwards.
     Vec3 worldScale() const { return parent_ ? placed().scale : localScale_; }
     const Affine& localToWorld() const { return placed().matrix; }
-    /// The same, which for an object without a parent is worked out on the spot rather than kept: cheaper for one that
-    /// moves more often than it is asked where it is.
+    /// The same, worked out on the spot unless it is kept already: cheaper for an object that moves, or whose parent
+    /// moves, more often than it is asked where it is, such as a body's collider on a child. The product is the one
+    /// that `localToWorld` keeps, term by term in the same order.
     Affine localToWorldNow() const {
-        return parent_ ? placed().matrix : Affine::from(localPosition_, localTurn_, localScale_);
+        if (!parent_)
+            return Affine::from(localPosition_, localTurn_, localScale_);
+        return placementStale_ ? workedOutToWorld() : placement_.matrix;
     }
 
     Vec3 localPosition() const { return localPosition_; }
@@ -151,9 +154,14 @@ private:
         return placement_;
     }
     void updatePlacement() const;
+    /// Out of line, so that the parents' matrices are multiplied in one place rather than inlined level by level into
+    /// every caller.
+    Affine workedOutToWorld() const;
     /// The local position that puts the object at a position in the world.
     Vec3 belowParent(Vec3 position) const;
     void transformChanged();
+    /// Kept out of `transformChanged`, whose common case then saves no registers.
+    [[gnu::noinline]] void tellWatchersAndChildren();
     void attachTo(Object* parent);
     Component& attach(const ComponentType& type, std::string label);
     void detach(const Component& component);

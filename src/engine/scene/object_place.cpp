@@ -31,8 +31,23 @@ void Object::updatePlacement() const {
     placementStale_ = false;
 }
 
+Affine Object::workedOutToWorld() const {
+    return parent_->localToWorldNow() * Affine::from(localPosition_, localTurn_, localScale_);
+}
+
 void Object::transformChanged() {
     placementStale_ = true;
+    // Most of a crowd's members have one watcher, their collider, and no children: then it is told in a tail call,
+    // without the loops and the registers that they keep.
+    if (transformWatchers_.size() == 1 && children_.empty()) {
+        if (Component& watcher = *transformWatchers_.front(); watcher.created_)
+            watcher.onTransformChanged();
+        return;
+    }
+    tellWatchersAndChildren();
+}
+
+void Object::tellWatchersAndChildren() {
     for (Component* watcher : transformWatchers_)
         if (watcher->created_)
             watcher->onTransformChanged();

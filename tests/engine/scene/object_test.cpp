@@ -164,5 +164,23 @@ TEST_F(ObjectTest, ThePlaceInTheWorldFollowsTurnsThroughMovesAndCopies) {
     EXPECT_EQ(copy.localToWorld().xAxis, (Vec2{1, 0}));
 }
 
+TEST_F(ObjectTest, ThePlaceWorkedOutOnTheSpotIsTheKeptOneToTheBit) {
+    Object& hand = *build("{position: [1, 0.3], rotation: 17, scale: [-2, 1.5], children: [{name: Arm, position: "
+                          "[0.7, 0.1], rotation: 33, children: [{name: Hand, position: [0.3, -0.2], scale: 0.9}]}]}")
+                        .descendant("Arm/Hand");
+    Object& arm = *hand.parent();
+    const auto expectKeptPlace = [&hand](const char* when) {
+        const Affine now = hand.localToWorldNow();
+        const Affine kept = hand.localToWorld();
+        EXPECT_TRUE(now.xAxis == kept.xAxis && now.yAxis == kept.yAxis && now.origin == kept.origin) << when;
+        EXPECT_TRUE(hand.localToWorldNow().origin == kept.origin) << when;
+    };
+    expectKeptPlace("new");
+    arm.parent()->moveBy({0.1f, 0.2f});
+    expectKeptPlace("after the top moved");
+    arm.rotate(-71);
+    expectKeptPlace("after the middle turned");
+}
+
 } // namespace
 } // namespace korvanth
