@@ -27,7 +27,7 @@ int pageOf(float pixel) {
 
 } // namespace
 
-GroundCache::GroundCache(Device& device) : device_(device) {}
+GroundCache::GroundCache(Device& device, int pagesEachFrame) : device_(device), pagesEachFrame_(pagesEachFrame) {}
 
 GroundCache::~GroundCache() = default;
 
@@ -55,7 +55,7 @@ std::size_t GroundCache::prepare(std::span<Drawable* const> backToFront, Painter
     for (int y = first.y; y < beyond.y; ++y)
         for (int x = first.x; x < beyond.x; ++x)
             if (!pages_.contains({x, y}))
-                ready = made++ < pagesPerFrame && drawPage({x, y}, painter, view) && ready;
+                ready = made++ < pagesEachFrame_ && drawPage({x, y}, painter, view) && ready;
     return ready ? looks_.size() : 0;
 }
 

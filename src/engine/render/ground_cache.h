@@ -30,10 +30,12 @@ public:
     static constexpr int pageSide = 512;
     /// A page that has not been in view for so many frames is let go.
     static constexpr long framesKept = 300;
-    /// The most pages drawn in one frame.
-    static constexpr int pagesPerFrame = 4;
+    /// The most pages drawn in one frame. A page costs a machine without a graphics card a few milliseconds, most of
+    /// them spent after the call that draws it, when the picture is made, so the time that a frame has taken tells
+    /// too late.
+    static constexpr int pagesPerFrame = 2;
 
-    explicit GroundCache(Device& device);
+    explicit GroundCache(Device& device, int pagesEachFrame = pagesPerFrame);
     ~GroundCache();
 
     /// Finds the normal tilemaps that lead `backToFront` and draws the pages of them that the view shows and that are
@@ -70,6 +72,7 @@ private:
     bool drawPage(Vec2i place, Painter& painter, const View& view);
 
     Device& device_;
+    int pagesEachFrame_;
     std::vector<Look> looks_;
     float scale_ = 0;
     std::map<Vec2i, Page> pages_;

@@ -10,6 +10,8 @@ namespace {
 
 /// In steps of a channel: a page laid over the background rounds once more than tiles drawn straight onto it.
 constexpr int roundingGap = 1;
+/// More pages than a test's view shows.
+constexpr int unpaced = 16;
 
 class GroundCacheTest : public RenderFixture {
 protected:
@@ -58,7 +60,7 @@ protected:
 
     static constexpr Color background{0.2f, 0.1f, 0.3f};
     Tilemap* map = nullptr;
-    GroundCache cache{display.painter().device()};
+    GroundCache cache{display.painter().device(), unpaced};
 };
 
 // The camera shows the world's origin in the middle of the screen, where four pages meet, and then moves; the scale is
@@ -101,6 +103,19 @@ TEST_F(GroundCacheTest, ACellThatChangesIsDrawnStraightAndThenPagedAnew) {
         ASSERT_TRUE(paged(maps, 1));
         EXPECT_LE(largestGap(*paged(maps, 1), direct(maps)), roundingGap);
     }
+}
+
+// The view meets four pages at the world's origin, and a new map's first frame only notes it.
+TEST_F(GroundCacheTest, ANewViewsPagesComeAFewInEachFrame) {
+    GroundCache paced{display.painter().device()};
+    const std::vector<Drawable*> maps{map};
+    std::vector<std::size_t> paged;
+    for (int frame = 0; frame < 4; ++frame) {
+        paged.push_back(paced.prepare(maps, display.painter(), view()));
+        EXPECT_LE(paced.pageCount(), std::size_t(frame) * GroundCache::pagesPerFrame);
+    }
+    EXPECT_EQ(paged, (std::vector<std::size_t>{0, 0, 1, 1}));
+    EXPECT_EQ(paced.pageCount(), 4u);
 }
 
 TEST_F(GroundCacheTest, OnlyTheNormalTilemapsInFrontArePaged) {
