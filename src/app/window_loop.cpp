@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
+#include "engine/content/scenes.h"
 #include "engine/input/window_events.h"
 #include "engine/render/display.h"
 #include "engine/render/world_drawing.h"
@@ -93,12 +94,17 @@ void playInWindow(const Options& options) {
             return;
         Screen::resize(display.size());
         FrameMeter meter;
+        const long scenesOpened = Scenes::openedCount();
         game.world().step(seconds);
         meter.lap(FrameMeter::Step);
-        drawWorld(display);
-        meter.lap(FrameMeter::Draw);
-        display.present();
-        meter.lap(FrameMeter::Present);
+        // The frame that has built a new scene leaves the last picture on the screen: the scene's first drawing, which
+        // takes in its pictures and its ground, would hold that frame up twice over. The next frame shows it.
+        if (Scenes::openedCount() == scenesOpened) {
+            drawWorld(display);
+            meter.lap(FrameMeter::Draw);
+            display.present();
+            meter.lap(FrameMeter::Present);
+        }
         meter.report();
     }
 }

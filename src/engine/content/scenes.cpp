@@ -141,6 +141,7 @@ struct SceneState : Service {
     }
 
     std::string active;
+    long opened = 0;
     std::optional<std::string> asked;
     std::optional<std::string> prepared;
     /// The scene being loaded in the background.
@@ -202,6 +203,7 @@ void Scenes::open(std::string_view name) {
     World& world = World::current();
     world.destroyScene(false);
     state().active = name;
+    ++state().opened;
     state().asked.reset();
     state().prepared.reset();
     Builder builder(false);
@@ -233,6 +235,10 @@ void Scenes::allowActivation() {
 
 const std::string& Scenes::activeName() {
     return state().active;
+}
+
+long Scenes::openedCount() {
+    return state().opened;
 }
 
 int Scenes::activeIndex() {

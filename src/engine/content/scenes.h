@@ -31,6 +31,8 @@ public:
     static void allowActivation();
 
     static const std::string& activeName();
+    /// How many scenes have been opened in this world, so that a frame that opened one can be told.
+    static long openedCount();
     static int activeIndex();
 
     /// Builds one object from its description into the running scene, as if the scene had held it.
